@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package that Zelkano needs to build, test and run.
+# Idempotent: apt-get skips what is already installed.
+#   scripts/install-deps.sh          build, test and GUI packages
+#   scripts/install-deps.sh --bench  also the reference tools that the benchmarks compare with
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config git
+  # core: code page 936 through ICU; CLI: CLI11
+  libicu-dev libcli11-dev
+  # GUI: Qt 6 Widgets, Network, SerialPort and the Designer form compiler
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # a Chinese font so that the windows render their captions; an X server for screenshots
+  fonts-wqy-microhei xvfb xauth x11-apps
+)
+if [[ "${1:-}" == "--bench" ]]; then
+  # reference tools that bench/ scripts time ours against (never product dependencies)
+  packages+=(mawk proj-bin coreutils time)
+fi
+
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [[ ${#missing[@]} -eq 0 ]]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

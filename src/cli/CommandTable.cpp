@@ -1,0 +1,32 @@
+// The command table: every `zelkano` command, in the order `zelkano list` shows them. Each area's
+// commands are defined in the file named in its heading.
+#include "cli/CliSupport.hpp"
+#include "cli/Commands.hpp"
+
+namespace zelkano::cli {
+
+const std::vector<CommandSpec>& CommandTable() {
+    static const std::vector<CommandSpec> table = {
+        // ---- angle and number helpers (ShellCommands.cpp)
+        {"angle", "角度换算", "converts a DMS value, radians or decimal degrees", DefineAngle},
+        {"fanjian", "繁简转换", "traditional ↔ simplified Chinese by the table F2J.txt", DefineFanjian},
+
+        // ---- field data conversion (ConvertCommands.cpp)
+
+        // ---- engineering (EngineeringCommands.cpp)
+
+        // ---- cadastral point and line files (CadastreCommands.cpp)
+
+        // ---- DXF tools (DxfCommands.cpp)
+
+        // ---- coordinates and intersection (GeodesyCommands.cpp)
+        {"zone", "4.4 带号计算", "3° or 6° zone, central meridian and side for two corner longitudes", DefineZone},
+
+        // ---- system and utility (SystemCommands.cpp)
+
+        // ---- math (MathCommands.cpp)
+    };
+    return table;
+}
+
+}  // namespace zelkano::cli

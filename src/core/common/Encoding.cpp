@@ -1,0 +1,139 @@
+#include "core/common/Encoding.hpp"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
+#include <unicode/utf8.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "core/common/InputError.hpp"
+
+namespace zelkano {
+namespace {
+
+// "windows-936-2000" is ICU's table for the code page that Chinese Windows writes (GBK plus the
+// euro sign at 0x80).
+constexpr const char* kCp936 = "windows-936-2000";
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter OpenConverter(const char* name) {
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open(name, &status));
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("ICU converter missing: ") + name);
+    return converter;
+}
+
+// Converts between two ICU converters in one pass, growing the output until it fits.
+std::string Convert(UConverter* to, UConverter* from, std::string_view in, UErrorCode& status) {
+    std::string out;
+    out.resize(in.size() * 2 + 16);
+    while (true) {
+        status = U_ZERO_ERROR;
+        ucnv_resetToUnicode(from);
+        ucnv_resetFromUnicode(to);
+        char* target = out.data();
+        const char* source = in.data();
+        ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, in.data() + in.size(),
+                       nullptr, nullptr, nullptr, nullptr, true, true, &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            out.resize(out.size() * 2);
+            continue;
+        }
+        out.resize(static_cast<std::size_t>(target - out.data()));
+        return out;
+    }
+}
+
+std::string CharacterForMessage(char32_t ch) {
+    std::string text(4, '\0');
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(reinterpret_cast<uint8_t*>(text.data()), length, static_cast<UChar32>(ch));
+    text.resize(static_cast<std::size_t>(length));
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
+    return "“" + text + "”（" + code + "）";
+}
+
+// Finds the first character of valid UTF-8 text that code page 936 cannot represent.
+[[noreturn]] void ThrowUnmappable(std::string_view utf8, const std::string& file) {
+    int32_t i = 0;
+    const auto length = static_cast<int32_t>(utf8.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+    while (i < length) {
+        UChar32 ch;
+        U8_NEXT(bytes, i, length, ch);
+        if (ch < 0) throw InputError("输出文本含有无效的 UTF-8 字节", file);
+        if (Cp936CodeOf(static_cast<char32_t>(ch)) < 0)
+            throw InputError("字符" + CharacterForMessage(static_cast<char32_t>(ch)) +
+                                 "无法以 GBK（代码页 936）编码写出",
+                             file);
+    }
+    throw InputError("输出文本无法以 GBK（代码页 936）编码写出", file);
+}
+
+}  // namespace
+
+bool IsAscii(std::string_view bytes) {
+    for (unsigned char c : bytes)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8 || IsAscii(bytes)) return std::string(bytes);
+    auto from = OpenConverter(kCp936);
+    auto to = OpenConverter("UTF-8");
+    UErrorCode status = U_ZERO_ERROR;
+    std::string out = Convert(to.get(), from.get(), bytes, status);
+    if (U_FAILURE(status)) throw std::runtime_error("code page 936 decoding failed");
+    return out;
+}
+
+std::string EncodeText(std::string_view utf8, TextEncoding encoding, const std::string& fileForErrors) {
+    if (encoding == TextEncoding::Utf8 || IsAscii(utf8)) return std::string(utf8);
+    auto from = OpenConverter("UTF-8");
+    auto to = OpenConverter(kCp936);
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(to.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    ucnv_setToUCallBack(from.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    std::string out = Convert(to.get(), from.get(), utf8, status);
+    if (U_FAILURE(status)) ThrowUnmappable(utf8, fileForErrors);
+    return out;
+}
+
+int Cp936CodeOf(char32_t ch) {
+    if (ch < 0x80) return static_cast<int>(ch);
+    auto converter = OpenConverter(kCp936);
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    UChar units[2];
+    int32_t count = 0;
+    U16_APPEND_UNSAFE(units, count, static_cast<UChar32>(ch));
+    char bytes[8];
+    int32_t written = ucnv_fromUChars(converter.get(), bytes, sizeof bytes, units, count, &status);
+    if (U_FAILURE(status) || written < 1 || written > 2) return -1;
+    if (written == 1) return static_cast<unsigned char>(bytes[0]);
+    return static_cast<unsigned char>(bytes[0]) * 256 + static_cast<unsigned char>(bytes[1]);
+}
+
+char32_t CharOfCp936Code(int code) {
+    if (code < 0x8140 || code > 0xFFFF) return 0;
+    const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    auto converter = OpenConverter(kCp936);
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    UChar units[4];
+    int32_t count = ucnv_toUChars(converter.get(), units, 4, bytes, 2, &status);
+    if (U_FAILURE(status) || count < 1) return 0;
+    UChar32 ch;
+    int32_t i = 0;
+    U16_NEXT(units, i, count, ch);
+    return i == count ? static_cast<char32_t>(ch) : 0;
+}
+
+}  // namespace zelkano

@@ -1,0 +1,18 @@
+#include "core/common/InputError.hpp"
+
+namespace zelkano {
+
+std::string DescribeInputError(const std::string& message, const std::string& file, std::size_t line) {
+    if (file.empty()) return line == 0 ? message : "第 " + std::to_string(line) + " 行：" + message;
+    std::string text = "文件“" + file + "”";
+    if (line != 0) text += "第 " + std::to_string(line) + " 行";
+    return text + "：" + message;
+}
+
+InputError::InputError(std::string message, std::string file, std::size_t line)
+    : std::runtime_error(DescribeInputError(message, file, line)),
+      message_(std::move(message)),
+      file_(std::move(file)),
+      line_(line) {}
+
+}  // namespace zelkano

@@ -1,0 +1,30 @@
+#pragma once
+// The one error type for input that a tool refuses: a file that breaks its format, a capacity
+// exceeded, a missing file, text where a number must be. The message is Chinese and meant for the
+// surveyor; the window shows it in a message box, the command prints it and exits 1.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace zelkano {
+
+class InputError : public std::runtime_error {
+public:
+    // message: what is wrong, in Chinese. file: the file it concerns (may be empty).
+    // line: 1-based line number in that file, 0 when the error is not about one line.
+    explicit InputError(std::string message, std::string file = {}, std::size_t line = 0);
+
+    const std::string& Message() const { return message_; }
+    const std::string& File() const { return file_; }
+    std::size_t Line() const { return line_; }
+
+private:
+    std::string message_;
+    std::string file_;
+    std::size_t line_;
+};
+
+// "文件“a.dat”第 12 行：message", "文件“a.dat”：message" or just the message.
+std::string DescribeInputError(const std::string& message, const std::string& file, std::size_t line);
+
+}  // namespace zelkano

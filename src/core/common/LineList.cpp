@@ -1,0 +1,31 @@
+#include "core/common/LineList.hpp"
+
+#include <cstring>
+
+namespace zelkano {
+
+LineList::LineList(std::string buffer) : buffer_(std::move(buffer)) {
+    const char* data = buffer_.data();
+    const std::size_t n = buffer_.size();
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        // memchr for the next CR or LF: both are found by scanning for the smaller of the two.
+        const void* lf = std::memchr(data + i, '\n', n - i);
+        const void* cr = std::memchr(data + i, '\r', (lf ? static_cast<const char*>(lf) : data + n) - (data + i));
+        const char* end = cr ? static_cast<const char*>(cr) : static_cast<const char*>(lf);
+        if (end == nullptr) break;
+        const std::size_t at = static_cast<std::size_t>(end - data);
+        starts_.push_back(start);
+        lengths_.push_back(static_cast<std::uint32_t>(at - start));
+        i = at + 1;
+        if (*end == '\r' && i < n && data[i] == '\n') ++i;
+        start = i;
+    }
+    if (start < n) {
+        starts_.push_back(start);
+        lengths_.push_back(static_cast<std::uint32_t>(n - start));
+    }
+}
+
+}  // namespace zelkano

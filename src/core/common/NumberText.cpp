@@ -1,0 +1,196 @@
+#include "core/common/NumberText.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "core/common/InputError.hpp"
+
+namespace zelkano {
+namespace {
+
+// |x| as 15 significant digits: digits "d1…d15" and the decimal exponent of d1.
+struct Significant15 {
+    bool negative = false;
+    std::string digits;  // exactly 15 digits, or empty for zero
+    int exponent = 0;    // value = d1.d2d3… × 10^exponent
+};
+
+Significant15 SignificantOf(double x) {
+    Significant15 s;
+    s.negative = std::signbit(x) && x != 0;
+    if (x == 0) return s;
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 14);
+    std::string_view t(text, static_cast<std::size_t>(result.ptr - text));
+    const auto e = t.find('e');
+    s.digits.reserve(15);
+    for (char c : t.substr(0, e))
+        if (c != '.') s.digits.push_back(c);
+    std::from_chars(t.data() + e + (t[e + 1] == '+' ? 2 : 1), t.data() + t.size(), s.exponent);
+    return s;
+}
+
+// Adds one unit in the last place of a digit string; returns true when it overflows ("99" → "00").
+bool IncrementDigits(std::string& digits) {
+    for (auto i = digits.size(); i-- > 0;) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string StripTrailingZeros(std::string digits) {
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    return digits;
+}
+
+// |x| taken to 15 significant digits, then rounded half away from zero to `decimals` places.
+struct FixedDigits {
+    std::string integerDigits;   // no leading zeros; empty when the integer part is zero
+    std::string fractionDigits;  // exactly `decimals` digits
+};
+
+FixedDigits RoundFixed(const DecimalDigits& d, int decimals) {
+    const auto places = static_cast<std::size_t>(decimals);
+    std::string fraction = d.fractionDigits;
+    const bool roundUp = fraction.size() > places && fraction[places] >= '5';
+    fraction.resize(places, '0');
+    std::string all = d.integerDigits + fraction;
+    if (roundUp && IncrementDigits(all)) all.insert(all.begin(), '1');
+    FixedDigits out;
+    out.integerDigits = all.substr(0, all.size() - places);
+    out.fractionDigits = all.substr(all.size() - places);
+    const auto firstNonZero = out.integerDigits.find_first_not_of('0');
+    out.integerDigits = firstNonZero == std::string::npos ? std::string() : out.integerDigits.substr(firstNonZero);
+    return out;
+}
+
+struct Pattern {
+    bool optionalIntegerDigit = false;  // "#.000"
+    int decimals = 0;
+};
+
+Pattern ParsePattern(std::string_view pattern) {
+    Pattern p;
+    p.optionalIntegerDigit = !pattern.empty() && pattern.front() == '#';
+    const auto point = pattern.find('.');
+    if (point != std::string_view::npos) p.decimals = static_cast<int>(pattern.size() - point - 1);
+    return p;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+}  // namespace
+
+DecimalDigits DecimalDigitsOf(double x) {
+    const Significant15 s = SignificantOf(x);
+    DecimalDigits d;
+    d.negative = s.negative;
+    if (s.digits.empty()) {
+        d.integerDigits = "0";
+        return d;
+    }
+    if (s.exponent < 0) {
+        d.integerDigits = "0";
+        d.fractionDigits = std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
+    } else if (s.exponent >= 14) {
+        d.integerDigits = s.digits + std::string(static_cast<std::size_t>(s.exponent - 14), '0');
+    } else {
+        d.integerDigits = s.digits.substr(0, static_cast<std::size_t>(s.exponent + 1));
+        d.fractionDigits = s.digits.substr(static_cast<std::size_t>(s.exponent + 1));
+    }
+    d.fractionDigits = StripTrailingZeros(d.fractionDigits);
+    return d;
+}
+
+double RoundTo15Digits(double x) {
+    if (x == 0 || !std::isfinite(x)) return x;
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 14);
+    double value = 0;
+    std::from_chars(text, result.ptr, value);
+    return value;
+}
+
+double LeadingNumber(std::string_view text) {
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text)
+        if (!IsBlank(c)) compact.push_back(c);
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) negative = compact[i++] == '-';
+    std::string number;
+    auto takeDigits = [&] {
+        while (i < compact.size() && compact[i] >= '0' && compact[i] <= '9') number.push_back(compact[i++]);
+    };
+    takeDigits();
+    if (i < compact.size() && compact[i] == '.') {
+        number.push_back('.');
+        ++i;
+        takeDigits();
+    }
+    if (number.empty() || number == ".") return 0;
+    if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent.push_back(compact[j++]);
+        const std::size_t digitsStart = j;
+        while (j < compact.size() && compact[j] >= '0' && compact[j] <= '9') exponent.push_back(compact[j++]);
+        if (j > digitsStart) number += exponent;
+    }
+    if (number.front() == '.') number.insert(number.begin(), '0');
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Underflow reads as 0; overflow is a typing error that no surveyor means.
+        const auto e = number.find('e');
+        if (e != std::string::npos && number[e + 1] == '-') return 0;
+        throw InputError("数值超出范围：" + std::string(text));
+    }
+    return negative ? -value : value;
+}
+
+std::string GeneralText(double x) {
+    const Significant15 s = SignificantOf(x);
+    if (s.digits.empty()) return "0";
+    std::string text = s.negative ? "-" : "";
+    const std::string digits = StripTrailingZeros(s.digits);
+    if (s.exponent >= 15 || s.exponent < -4) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        text += s.exponent < 0 ? "E-" : "E+";
+        const std::string e = std::to_string(std::abs(s.exponent));
+        text += (e.size() < 2 ? "0" : "") + e;
+        return text;
+    }
+    const DecimalDigits d = DecimalDigitsOf(x);
+    text += d.integerDigits;
+    if (!d.fractionDigits.empty()) text += "." + d.fractionDigits;
+    return text;
+}
+
+std::string FixedText(double x, std::string_view pattern) {
+    const Pattern p = ParsePattern(pattern);
+    const DecimalDigits d = DecimalDigitsOf(x);
+    const FixedDigits f = RoundFixed(d, p.decimals);
+    std::string text = d.negative ? "-" : "";
+    if (!f.integerDigits.empty())
+        text += f.integerDigits;
+    else if (!p.optionalIntegerDigit)
+        text += "0";
+    if (p.decimals > 0) text += "." + f.fractionDigits;
+    return text;
+}
+
+std::string FixedDecimals(double x, int decimals) {
+    return FixedText(x, decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0");
+}
+
+}  // namespace zelkano
