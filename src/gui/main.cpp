@@ -1,0 +1,16 @@
+// zelkano-gui: starts with the main window only; every tool window opens from it.
+#include <QApplication>
+
+#include "gui/shell/MainWindow.hpp"
+#include "gui/shell/WindowManager.hpp"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Zelkano");
+    QApplication::setOrganizationName("Zelkano");
+    zelkano::gui::WindowManager windows(zelkano::gui::AllWindows());
+    auto* main = new zelkano::gui::MainWindow(windows);
+    windows.SetMainWindow(main);
+    main->show();
+    return app.exec();
+}

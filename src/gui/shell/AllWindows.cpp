@@ -1,0 +1,16 @@
+#include "gui/shell/WindowRegistry.hpp"
+
+namespace zelkano::gui {
+
+WindowRegistry AllWindows() {
+    WindowRegistry registry;
+    RegisterConvertWindows(registry);
+    RegisterEngineeringWindows(registry);
+    RegisterCadastreWindows(registry);
+    RegisterGeodesyWindows(registry);
+    RegisterSystemWindows(registry);
+    RegisterMathWindows(registry);
+    return registry;
+}
+
+}  // namespace zelkano::gui

@@ -1,0 +1,26 @@
+#include "platform/Settings.hpp"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace zelkano::platform {
+namespace {
+
+constexpr const char* kOutputFolderKey = "output/folder";
+
+QSettings Store() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Zelkano", "Zelkano"); }
+
+QString DefaultOutputFolder() {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) documents = QDir::homePath();
+    return QDir(documents).filePath("Zelkano输出");
+}
+
+}  // namespace
+
+QString OutputFolder() { return Store().value(kOutputFolderKey, DefaultOutputFolder()).toString(); }
+
+void SetOutputFolder(const QString& folder) { Store().setValue(kOutputFolderKey, folder); }
+
+}  // namespace zelkano::platform

@@ -1,0 +1,162 @@
+// The main window's launch table: which entries open which window, which close the main window,
+// one instance per window, and the exit buttons of the tool windows.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ScriptedDialogs.hpp"
+#include "gui/shell/LaunchTable.hpp"
+#include "gui/shell/MainWindow.hpp"
+#include "gui/shell/ToolWindow.hpp"
+#include "gui/shell/WindowManager.hpp"
+#include "platform/Settings.hpp"
+
+namespace zelkano::gui {
+namespace {
+
+// A second tool window for the tests of windows that coexist.
+class OtherTool : public ToolWindow {
+public:
+    explicit OtherTool(WindowManager& windows) : ToolWindow(windows) {
+        setObjectName("OtherTool");
+        resize(200, 100);
+        FinishSetup();
+    }
+};
+
+}  // namespace
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowManager> windows;
+    QPointer<MainWindow> main;
+
+    QAction* MenuItem(const QString& name) { return main->findChild<QAction*>(name); }
+    QPushButton* Button(const QString& name) { return main->findChild<QPushButton*>(name); }
+    QPushButton* ButtonIn(QWidget* window, const QString& caption) {
+        for (auto* b : window->findChildren<QPushButton*>())
+            if (b->text() == caption) return b;
+        return nullptr;
+    }
+    int OpenToolWindows() {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<ToolWindow*>(w)) ++count;
+        return count;
+    }
+
+private slots:
+    void init() {
+        WindowRegistry registry = AllWindows();
+        RegisterWindow<OtherTool>(registry, "OtherTool");
+        windows = std::make_unique<WindowManager>(std::move(registry));
+        main = new MainWindow(*windows);
+        windows->SetMainWindow(main);
+        main->show();
+    }
+    void cleanup() {
+        QApplication::closeAllWindows();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        windows.reset();
+    }
+
+    void mainWindowShowsCaptionMenusButtonsAndClock() {
+        QCOMPARE(main->windowTitle(), QString("Zelkano-*-Hadrel-*-2014-06-15"));
+        QCOMPARE(main->objectName(), QString("Zelkano"));
+        QStringList topLevel;
+        for (QAction* a : main->menuBar()->actions()) topLevel << a->text();
+        QCOMPARE(topLevel, (QStringList{"1.数据处理", "2.工程应用", "3.地籍应用", "4.坐标计算", "5.交会定点", "6.系统工具",
+                                        "7.实用工具", "8.其他应用", "关于"}));
+        for (const MenuEntry& entry : MenuEntries()) QVERIFY2(MenuItem(entry.name), entry.name);
+        QCOMPARE(main->findChild<QMenu*>("wenjiancaozuo")->parent(), main->findChild<QMenu*>("shiyong"));
+        for (const ButtonEntry& entry : QuickLaunchButtons()) {
+            QPushButton* b = Button(entry.name);
+            QVERIFY2(b, entry.name);
+            QCOMPARE(b->text(), QString::fromUtf8(entry.caption));
+            QCOMPARE(b->geometry().topLeft(), QPoint(TwipsToPixels(entry.left), TwipsToPixels(entry.top)));
+        }
+        QCOMPARE(Button("Command14")->geometry(), QRect(320, 349, 75, 35));
+        QVERIFY(!main->findChild<QLabel*>("Label1")->text().isEmpty());
+        QTRY_VERIFY(main->findChild<QLabel*>("Label2")->text() != "本机当前时间");
+    }
+
+    void entriesWithoutAWindowDoNothing() {
+        MenuItem("notdat")->trigger();
+        MenuItem("huandai")->trigger();
+        MenuItem("wbpp")->trigger();
+        Button("Command16")->click();
+        QCOMPARE(OpenToolWindows(), 0);
+        QVERIFY(main && main->isVisible());
+    }
+
+    void buttonOpensAndMenuBringsTheSameWindowForwardAndClosesMain() {
+        Button("Command14")->click();
+        QPointer<QWidget> form10 = windows->Find("Form10");
+        QVERIFY(form10 && form10->isVisible());
+        QCOMPARE(form10->windowTitle(), QString("4.4 带号计算"));
+        QVERIFY(main && main->isVisible());
+        form10->findChild<QLineEdit*>("Text1")->setText("103.3");  // contents survive re-opening
+
+        MenuItem("daihao")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(windows->Find("Form10"), form10.data());
+        QCOMPARE(form10->findChild<QLineEdit*>("Text1")->text(), QString("103.3"));
+        QTRY_VERIFY(!main);  // closed and gone
+    }
+
+    void closedWindowReopensWithItsDefaults() {
+        Button("Command14")->click();
+        QPointer<QWidget> first = windows->Find("Form10");
+        first->findChild<QLineEdit*>("Text1")->setText("99");
+        ButtonIn(first, "退出本模块")->click();
+        QTRY_VERIFY(!first);
+        Button("Command14")->click();
+        QCOMPARE(windows->Find("Form10")->findChild<QLineEdit*>("Text1")->text(), QString());
+    }
+
+    void exitButtonsCloseWhatTheirCaptionsSay() {
+        windows->Open("OtherTool");
+        Button("Command14")->click();
+        QPointer<QWidget> form10 = windows->Find("Form10");
+        ButtonIn(form10, "退出Zelkano")->click();
+        QTRY_VERIFY(!main);
+        QVERIFY(form10 && form10->isVisible());
+        ButtonIn(form10, "退出Zelkano")->click();  // main already closed: nothing visible happens
+        QVERIFY(form10 && form10->isVisible());
+        ButtonIn(form10, "退出所有")->click();
+        QTRY_VERIFY(!form10);
+        QVERIFY(windows->Find("OtherTool")->isVisible());  // the other tool stays open
+    }
+
+    void clockEndsWithTheWeekdayName() {
+        const QDateTime sunday(QDate(2026, 12, 13), QTime(9, 5, 7));
+        QVERIFY(ClockText(sunday, QLocale(QLocale::Chinese, QLocale::China)).endsWith("星期日"));
+        QVERIFY(ClockText(sunday, QLocale(QLocale::English, QLocale::UnitedStates)).endsWith("Sunday"));
+        QVERIFY(ClockText(sunday, QLocale(QLocale::Chinese, QLocale::China)).contains("09:05:07"));
+    }
+
+    void outputFolderIsChosenFromTheMenu() {
+        ScriptedDialogs dialogs;
+        dialogs.folderAnswers << "/tmp/zelkano-out";
+        MenuItem("scwjj")->trigger();
+        QCOMPARE(platform::OutputFolder(), QString("/tmp/zelkano-out"));
+        QCOMPARE(dialogs.titles.value(0), QString("Zelkano"));
+    }
+
+    void fileFiltersKeepTheirTextAndMatchEitherCase() {
+        QCOMPARE(QtFileFilter("经纬坐标文件(*.TXT)|*.TXT|所有文件(*.*)|*.*"),
+                 QString("经纬坐标文件(*.TXT) (*.TXT *.txt);;所有文件(*.*) (*)"));
+        QCOMPARE(QtFileFilter("CASS展点文件(*.dat)|*.dat"), QString("CASS展点文件(*.dat) (*.dat *.DAT)"));
+    }
+};
+
+}  // namespace zelkano::gui
+
+QTEST_MAIN(zelkano::gui::LauncherTest)
+#include "LauncherTest.moc"

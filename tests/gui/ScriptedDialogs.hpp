@@ -1,0 +1,40 @@
+#pragma once
+// Answers the windows' dialogs in GUI tests: file names queued in advance, message boxes recorded.
+// Installing it also moves the settings store to a temporary test location.
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "gui/shell/UserDialogs.hpp"
+
+namespace zelkano::gui {
+
+class ScriptedDialogs : public UserDialogs {
+public:
+    ScriptedDialogs() {
+        QStandardPaths::setTestModeEnabled(true);
+        SetDialogs(this);
+    }
+    ~ScriptedDialogs() override { SetDialogs(nullptr); }
+
+    void Message(QWidget*, const QString& title, const QString& text, MessageIcon) override {
+        titles << title;
+        messages << text;
+    }
+    QString OpenFile(QWidget*, const QString& filter) override {
+        filters << filter;
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
+    QString SaveFile(QWidget*, const QString& filter, const QString& defaultName) override {
+        filters << filter;
+        defaultNames << defaultName;
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+    QString ChooseFolder(QWidget*, const QString&) override {
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
+
+    QStringList openAnswers, saveAnswers, folderAnswers;  // consumed in order; empty = cancelled
+    QStringList messages, titles, filters, defaultNames;   // what the windows showed
+};
+
+}  // namespace zelkano::gui
