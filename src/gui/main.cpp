@@ -1,5 +1,6 @@
 // zelkano-gui: starts with the main window only; every tool window opens from it.
 #include <QApplication>
+#include <QFont>
 
 #include "gui/shell/MainWindow.hpp"
 #include "gui/shell/WindowManager.hpp"
@@ -8,6 +9,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zelkano");
     QApplication::setOrganizationName("Zelkano");
+    // The windows were laid out for a 9-point Chinese system font.
+    QFont font = QApplication::font();
+    font.setPointSize(9);
+    QApplication::setFont(font);
     zelkano::gui::WindowManager windows(zelkano::gui::AllWindows());
     auto* main = new zelkano::gui::MainWindow(windows);
     windows.SetMainWindow(main);

@@ -78,7 +78,8 @@ private slots:
         for (const ButtonEntry& entry : QuickLaunchButtons()) {
             QPushButton* b = Button(entry.name);
             QVERIFY2(b, entry.name);
-            QCOMPARE(b->text(), QString::fromUtf8(entry.caption));
+            QCOMPARE(b->property("caption").toString(), QString::fromUtf8(entry.caption));
+            QCOMPARE(b->text().remove(QLatin1Char('\n')), QString::fromUtf8(entry.caption));
             QCOMPARE(b->geometry().topLeft(), QPoint(TwipsToPixels(entry.left), TwipsToPixels(entry.top)));
         }
         QCOMPARE(Button("Command14")->geometry(), QRect(320, 349, 75, 35));

@@ -76,6 +76,7 @@ void PaintTotalStation(QPainter& p) {
 
 QPixmap MakeBackgroundPicture() {
     QPixmap picture(kBackgroundWidth, kBackgroundHeight);
+    picture.fill(QColor(110, 150, 70));
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     PaintSky(p);

@@ -1,6 +1,7 @@
 #include "gui/shell/MainWindow.hpp"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMap>
@@ -19,6 +20,13 @@
 
 namespace zelkano::gui {
 namespace {
+
+// A caption too wide for its button goes on two lines, as the original's buttons wrap their text.
+QString FittedCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(caption) <= width - 6 || caption.size() < 4) return caption;
+    const auto half = (caption.size() + 1) / 2;
+    return caption.left(half) + '\n' + caption.mid(half);
+}
 
 // The client area of the design: 10035 × 6165 twips.
 constexpr int kClientWidth = TwipsToPixels(10035);
@@ -101,7 +109,9 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::BuildButtons(QWidget* client) {
     for (const ButtonEntry& entry : QuickLaunchButtons()) {
-        auto* button = new QPushButton(entry.caption, client);
+        auto* button = new QPushButton(client);
+        button->setProperty("caption", QString::fromUtf8(entry.caption));
+        button->setText(FittedCaption(entry.caption, button->fontMetrics(), TwipsToPixels(entry.width)));
         button->setObjectName(entry.name);
         button->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
                             TwipsToPixels(entry.height));
