@@ -18,6 +18,7 @@ namespace zelkano::cli {
 
 struct CliContext {
     TextEncoding encoding = TextEncoding::Cp936;
+    bool progress = false;  // --progress given and standard error is a terminal
     std::ostream& out;
     std::ostream& err;
 };

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <map>
 
@@ -31,6 +33,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     app.add_option("--encoding", encoding, "text encoding of files read and written")
         ->check(CLI::IsMember({"cp936", "gbk", "utf-8", "utf8"}))
         ->default_str("cp936");
+    bool progress = false;
+    app.add_flag("--progress", progress, "show progress on standard error for long runs (only on a terminal)");
 
     auto* list = app.add_subcommand("list", "every command, one line each, with its window caption");
     std::string helpTopic;
@@ -70,7 +74,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     }
 
     const CliContext context{encoding == "utf-8" || encoding == "utf8" ? TextEncoding::Utf8 : TextEncoding::Cp936,
-                             out, err};
+                             progress && ::isatty(STDERR_FILENO) == 1, out, err};
     for (auto& [command, action] : actions) {
         if (!command->parsed()) continue;
         try {

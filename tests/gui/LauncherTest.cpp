@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ScriptedDialogs.hpp"
+#include "core/common/InputError.hpp"
 #include "gui/shell/LaunchTable.hpp"
 #include "gui/shell/MainWindow.hpp"
 #include "gui/shell/ToolWindow.hpp"
@@ -26,6 +27,7 @@ public:
         resize(200, 100);
         FinishSetup();
     }
+    void Run(const std::function<void()>& work) { RunLong("计算中…", work); }
 };
 
 }  // namespace
@@ -133,6 +135,27 @@ private slots:
         ButtonIn(form10, "退出所有")->click();
         QTRY_VERIFY(!form10);
         QVERIFY(windows->Find("OtherTool")->isVisible());  // the other tool stays open
+    }
+
+    // Qt ends the event loop when no visible window is left (quitOnLastWindowClosed).
+    void closingTheLastToolLeavesNoWindowSoTheProgramEnds() {
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        MenuItem("daihao")->trigger();
+        QTRY_VERIFY(!main);
+        QWidget* form10 = windows->Find("Form10");
+        ButtonIn(form10, "退出Zelkano")->click();  // no visible effect: the main window is gone
+        QVERIFY(form10->isVisible());
+        ButtonIn(form10, "退出本模块")->click();
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
+    }
+
+    void longOperationsReturnTheirResultOrTheirError() {
+        auto* tool = static_cast<OtherTool*>(windows->Open("OtherTool"));
+        int result = 0;
+        tool->Run([&] { result = 42; });
+        QCOMPARE(result, 42);
+        QVERIFY_THROWS_EXCEPTION(InputError, tool->Run([] { throw InputError("坏数据", "a.dat", 3); }));
+        QVERIFY(tool->isEnabled());
     }
 
     void clockEndsWithTheWeekdayName() {
