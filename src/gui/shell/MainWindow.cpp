@@ -79,11 +79,7 @@ MainWindow::MainWindow(WindowManager& windows) : windows_(windows) {
 
     adjustSize();
     setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - frameGeometry().width()) / 2,
-             area.y() + (area.height() - frameGeometry().height()) / 2);
-    }
+    CentreOnScreen(*this);
 }
 
 void MainWindow::BuildMenus() {

@@ -22,14 +22,16 @@ ToolWindow::ToolWindow(WindowManager& windows, QWidget* parent)
 
 void ToolWindow::FinishSetup(bool centre) {
     setFixedSize(size());
-    if (centre) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            move(area.x() + (area.width() - frameGeometry().width()) / 2,
-                 area.y() + (area.height() - frameGeometry().height()) / 2);
-        }
-    }
+    if (centre) CentreOnScreen(*this);
     ConnectExitButtons();
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        window.move(area.x() + (area.width() - window.frameGeometry().width()) / 2,
+                    area.y() + (area.height() - window.frameGeometry().height()) / 2);
+    }
 }
 
 void ToolWindow::ConnectExitButtons() {

@@ -63,6 +63,9 @@ private:
     WindowManager& windows_;
 };
 
+// Moves a window to the centre of the screen, measured on its outer frame.
+void CentreOnScreen(QWidget& window);
+
 // UTF-8 (core) ↔ QString.
 inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
 inline std::string FromQ(const QString& s) { return s.toStdString(); }
