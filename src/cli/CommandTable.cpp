@@ -12,6 +12,11 @@ const std::vector<CommandSpec>& CommandTable() {
         {"fanjian", "繁简转换", "traditional ↔ simplified Chinese by the table F2J.txt", DefineFanjian},
 
         // ---- field data conversion (ConvertCommands.cpp)
+        // (ConvertCommands2.cpp)
+        {"pentax2dat", "1.4 宾得->DAT", "Pentax coordinate file → DAT, points renumbered", DefinePentaxToDat},
+        {"not2dat", "1.5 NOT->DAT", "NOT height annotations → DAT, repeats written once", DefineNotToDat},
+        {"dat-correct", "1.7 坐标修正", "adds constants to Y, X, Z of a DAT file and rewrites its codes",
+         DefineDatCorrect},
 
         // ---- engineering (EngineeringCommands.cpp)
 

@@ -9,6 +9,10 @@ Action DefineAngle(CLI::App& command);
 Action DefineFanjian(CLI::App& command);
 
 // ConvertCommands.cpp
+// ConvertCommands2.cpp
+Action DefinePentaxToDat(CLI::App& command);
+Action DefineNotToDat(CLI::App& command);
+Action DefineDatCorrect(CLI::App& command);
 
 // EngineeringCommands.cpp
 

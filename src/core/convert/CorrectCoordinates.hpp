@@ -1,0 +1,61 @@
+#pragma once
+// Coordinate correction adds constants to every point of a CASS point file: a local survey often
+// drops the leading digits of the national grid (400000 east, 3000000 north in much of China), and
+// the correction puts them back before the points go into the map or the cadastral database. The
+// code field can be rewritten at the same time: codes such as "1DXD" carry the running number of
+// the field book in front of the feature code "DXD", which CASS would plot as part of the code.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/common/DatFile.hpp"
+#include "core/common/LineList.hpp"
+
+namespace zelkano {
+
+// Records read from one file; records beyond are left unread and reported.
+inline constexpr std::size_t kCorrectionRecordCapacity = 100'000;
+
+enum class CodeOption {
+    Keep,         // the code as read
+    StripDigits,  // the running number removed from the front: "12DX" → "DX"; a code of digits only stays
+    MergeName,    // the point name put in front: point 7, code "DX" → "7DX"
+    Empty,        // no code
+};
+
+struct CorrectionOptions {
+    double dy = 400000;   // added to Y (east), metres
+    double dx = 3000000;  // added to X (north), metres
+    double dz = 0;        // added to Z (height), metres
+    CodeOption code = CodeOption::Keep;
+};
+
+// The code written for one record (fields: name, code, Y, X, Z as read).
+std::string CorrectedCode(const DatFields& record, CodeOption option);
+
+// One output line per record, in order: name, new code, then Y, X and Z (read as leading numbers,
+// text that is no number gives 0) plus the constants, with three decimals.
+std::vector<std::string> CorrectCoordinates(const std::vector<DatFields>& records, const CorrectionOptions& options);
+
+struct CorrectionInput {
+    std::vector<DatFields> records;
+    std::vector<std::string> warnings;  // records left unread beyond the capacity
+};
+
+// Reads the points of a DAT file, one record a line, the items of a line as the point readers
+// take them (blanks around an item dropped, a double-quoted item may hold commas). Blank lines
+// are passed over. A line without exactly five items would shift the fields of every later point
+// (a height read from the next point's name), and a name or code with a comma would split the
+// written record: both are refused (InputError naming the line and what was expected).
+CorrectionInput ReadCorrectionInput(const LineList& lines, const std::string& fileName);
+
+struct CorrectionResult {
+    std::vector<std::string> datLines;  // without line ends
+    std::string message;                // the closing message
+    std::vector<std::string> warnings;
+};
+
+// Reads, corrects and returns the file's lines and the closing message.
+CorrectionResult CorrectDatFile(const LineList& lines, const std::string& fileName, const CorrectionOptions& options);
+
+}  // namespace zelkano

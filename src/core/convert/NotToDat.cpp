@@ -1,0 +1,131 @@
+#include "core/convert/NotToDat.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+
+#include "core/common/CharPos.hpp"
+#include "core/common/DatFile.hpp"
+#include "core/common/InputError.hpp"
+#include "core/common/NumberText.hpp"
+
+namespace zelkano {
+namespace {
+
+constexpr std::size_t kAttributeChars = 80;  // characters of an annotation before its key
+constexpr std::size_t kKeyChars = 32;
+
+std::string Count(std::size_t n) { return GeneralText(static_cast<double>(n)); }
+
+// Byte offset of the character after the one starting at `pos` (UTF-8).
+std::size_t NextChar(std::string_view text, std::size_t pos) {
+    ++pos;
+    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+    return pos;
+}
+
+struct Annotation {
+    std::size_t number;    // 1-based among the "!" of the line
+    std::size_t charPos;   // 1-based character position of its "!"
+    std::string key;       // always kKeyChars characters
+};
+
+// The key of the annotation whose "!" starts at byte `at`: characters 81–112 counted from the "!".
+// The last annotation of a line whose trailing blanks were trimmed by an editor is shorter than
+// 112 characters; its missing characters are those blanks, so the key is padded with blanks
+// rather than taken from further left, where it would shift every number field.
+std::string KeyAt(std::string_view line, std::size_t at) {
+    std::size_t pos = at;
+    for (std::size_t i = 0; i < kAttributeChars && pos < line.size(); ++i) pos = NextChar(line, pos);
+    std::size_t end = pos, chars = 0;
+    for (; chars < kKeyChars && end < line.size(); ++chars) end = NextChar(line, end);
+    std::string key(line.substr(pos, end - pos));
+    key.append(kKeyChars - chars, ' ');
+    return key;
+}
+
+// A number field read as a number in its own right: blanks around it, an optional sign, digits
+// with an optional point, an optional exponent; nothing else.
+std::optional<double> FieldNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !(text.front() == '.' || (text.front() >= '0' && text.front() <= '9'))) return std::nullopt;
+    std::string number(text);
+    for (char& c : number)
+        if (c == 'D' || c == 'd') c = 'e';
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+double ReadField(const Annotation& a, std::size_t first, std::size_t count, const char* what,
+                 const std::string& fileName) {
+    const auto text = CharMid(a.key, first, count);
+    if (const auto value = FieldNumber(text)) return *value;
+    throw InputError("第 " + Count(a.number) + " 个高程注记（第 " + Count(a.charPos) + " 个字符处的“!”起）的" + what +
+                         "“" + std::string(text) + "”不是数值（应在注记第 " + Count(kAttributeChars + first) + "–" +
+                         Count(kAttributeChars + first + count - 1) + " 个字符）",
+                     fileName, 1);
+}
+
+}  // namespace
+
+NotResult NotToDat(const LineList& lines, const std::string& fileName) {
+    NotResult result;
+    const std::string_view line = lines.At(0);
+
+    std::vector<std::size_t> marks;  // byte offsets of the "!"
+    for (std::size_t p = line.find('!'); p != std::string_view::npos; p = line.find('!', p + 1)) marks.push_back(p);
+    if (marks.size() > kNotAnnotationCapacity)
+        throw InputError("高程注记（“!”）有 " + Count(marks.size()) + " 个，超过本工具的容量 " +
+                             Count(kNotAnnotationCapacity) + " 个",
+                         fileName, 1);
+    result.annotations = marks.size();
+
+    // A later copy of a key is dropped, the first copy keeps its place. (Hashing the keys gives
+    // the same points in the same order as comparing every pair.)
+    std::vector<Annotation> kept;
+    std::unordered_set<std::string> seen;
+    seen.reserve(marks.size());
+    std::size_t charPos = 1, scanned = 0;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        charPos += CharCount(line.substr(scanned, marks[k] - scanned));
+        scanned = marks[k];
+        std::string key = KeyAt(line, marks[k]);
+        if (seen.insert(key).second) kept.push_back({k + 1, charPos, std::move(key)});
+    }
+    result.points = kept.size();
+
+    result.datLines.reserve(kept.size());
+    for (std::size_t c = 0; c < kept.size(); ++c) {
+        DatRecord record;
+        record.name = Count(c + 1);
+        record.x = ReadField(kept[c], 1, 11, "北坐标X", fileName);
+        record.y = ReadField(kept[c], 15, 10, "东坐标Y", fileName);
+        record.z = ReadField(kept[c], 26, 6, "高程Z", fileName);
+        // The height keeps the two decimals of the annotation.
+        result.datLines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed2));
+    }
+
+    result.message = "转换完毕！原文件高程点总数 " + Count(result.annotations) + " 个，发现并剔除重复高程点 " +
+                     Count(result.annotations - result.points) + " 个，实际有效高程点 " + Count(result.points) +
+                     " 个。";
+
+    std::size_t later = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        for (char ch : lines[i]) later += ch == '!';
+    if (later > 0)
+        result.warnings.push_back(DescribeInputError(
+            "只转换第 1 行的高程注记；第 2 行起另有 " + Count(later) + " 个“!”注记，未转换", fileName, 0));
+    return result;
+}
+
+}  // namespace zelkano

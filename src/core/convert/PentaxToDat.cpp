@@ -1,0 +1,90 @@
+#include "core/convert/PentaxToDat.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "core/common/DatFile.hpp"
+#include "core/common/InputError.hpp"
+#include "core/common/NumberText.hpp"
+
+namespace zelkano {
+namespace {
+
+struct PentaxFields {
+    std::string_view code, x, y, z;
+};
+
+// The fields between the colons. The height runs from the fourth colon to the closing colon; a
+// line that lacks the closing colon keeps its whole height (the instrument's own files always
+// close it, but a hand-edited file often does not, and cutting a character there would turn 300
+// into 30).
+std::optional<PentaxFields> SplitPentaxLine(std::string_view line) {
+    std::array<std::size_t, 4> colon{};
+    std::size_t from = 0;
+    for (auto& c : colon) {
+        c = line.find(':', from);
+        if (c == std::string_view::npos) return std::nullopt;
+        from = c + 1;
+    }
+    const auto between = [&](std::size_t a, std::size_t b) { return line.substr(a + 1, b - a - 1); };
+    const auto close = line.find(':', colon[3] + 1);
+    return PentaxFields{between(colon[0], colon[1]), between(colon[1], colon[2]), between(colon[2], colon[3]),
+                        between(colon[3], close == std::string_view::npos ? line.size() : close)};
+}
+
+std::string Count(std::size_t n) { return GeneralText(static_cast<double>(n)); }
+
+// "第 3、7、12 行", the first few line numbers of a long list followed by "等".
+std::string LineNumberList(const std::vector<std::size_t>& numbers) {
+    constexpr std::size_t kShown = 20;
+    std::string text = "第 ";
+    for (std::size_t i = 0; i < numbers.size() && i < kShown; ++i) {
+        if (i > 0) text += "、";
+        text += Count(numbers[i]);
+    }
+    text += numbers.size() > kShown ? " 等行" : " 行";
+    return text;
+}
+
+}  // namespace
+
+PentaxResult PentaxToDat(const LineList& lines, const std::string& fileName) {
+    PentaxResult result;
+    const std::size_t read = std::min(lines.size(), kPentaxLineCapacity);
+    result.datLines.reserve(read);
+    std::vector<std::size_t> skipped;
+    for (std::size_t i = 0; i < read; ++i) {
+        const auto fields = SplitPentaxLine(lines[i]);
+        if (!fields) {
+            skipped.push_back(i + 1);
+            continue;
+        }
+        if (fields->code.find(',') != std::string_view::npos)
+            throw InputError("编码“" + std::string(fields->code) + "”含有逗号，无法写成以逗号分隔的DAT记录",
+                             fileName, i + 1);
+        DatRecord record;
+        record.name = Count(result.datLines.size() + 1);
+        record.code = std::string(fields->code);
+        record.x = LeadingNumber(fields->x);
+        record.y = LeadingNumber(fields->y);
+        record.z = LeadingNumber(fields->z);
+        result.datLines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed3));
+    }
+    result.points = result.datLines.size();
+    result.message = "格式转换完毕！共转换点" + Count(result.points) + "个，请检查转换后的DAT数据文件的正确性！";
+    if (!skipped.empty())
+        result.warnings.push_back(DescribeInputError(
+            "跳过 " + Count(skipped.size()) + " 行（冒号少于四个，不是“点号:编码:X坐标:Y坐标:Z坐标:”的点行）：" +
+                LineNumberList(skipped),
+            fileName, 0));
+    if (lines.size() > read)
+        result.warnings.push_back(DescribeInputError("超过 " + Count(kPentaxLineCapacity) + " 行，只转换了前 " +
+                                                         Count(kPentaxLineCapacity) + " 行，其后 " +
+                                                         Count(lines.size() - read) + " 行未读取",
+                                                     fileName, 0));
+    return result;
+}
+
+}  // namespace zelkano
