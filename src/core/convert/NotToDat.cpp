@@ -29,21 +29,20 @@ std::size_t NextChar(std::string_view text, std::size_t pos) {
 struct Annotation {
     std::size_t number;    // 1-based among the "!" of the line
     std::size_t charPos;   // 1-based character position of its "!"
-    std::string key;       // always kKeyChars characters
+    std::string_view key;  // always kKeyChars characters
 };
 
-// The key of the annotation whose "!" starts at byte `at`: characters 81–112 counted from the "!".
-// The last annotation of a line whose trailing blanks were trimmed by an editor is shorter than
-// 112 characters; its missing characters are those blanks, so the key is padded with blanks
-// rather than taken from further left, where it would shift every number field.
-std::string KeyAt(std::string_view line, std::size_t at) {
+// Appends the key of the annotation whose "!" starts at byte `at`: characters 81–112 counted from
+// the "!". The last annotation of a line whose trailing blanks were trimmed by an editor is
+// shorter than 112 characters; its missing characters are those blanks, so the key is padded with
+// blanks rather than taken from further left, where it would shift every number field.
+void AppendKey(std::string_view line, std::size_t at, std::string& keys) {
     std::size_t pos = at;
     for (std::size_t i = 0; i < kAttributeChars && pos < line.size(); ++i) pos = NextChar(line, pos);
     std::size_t end = pos, chars = 0;
     for (; chars < kKeyChars && end < line.size(); ++chars) end = NextChar(line, end);
-    std::string key(line.substr(pos, end - pos));
-    key.append(kKeyChars - chars, ' ');
-    return key;
+    keys.append(line.substr(pos, end - pos));
+    keys.append(kKeyChars - chars, ' ');
 }
 
 // A number field read as a number in its own right: blanks around it, an optional sign, digits
@@ -90,17 +89,28 @@ NotResult NotToDat(const LineList& lines, const std::string& fileName) {
                          fileName, 1);
     result.annotations = marks.size();
 
+    // All keys in one buffer, then views of them.
+    std::string keyText;
+    keyText.reserve(marks.size() * kKeyChars);
+    std::vector<std::size_t> keyEnds(marks.size());
+    std::vector<std::size_t> charPos(marks.size());
+    std::size_t chars = 1, scanned = 0;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        chars += CharCount(line.substr(scanned, marks[k] - scanned));
+        scanned = marks[k];
+        charPos[k] = chars;
+        AppendKey(line, marks[k], keyText);
+        keyEnds[k] = keyText.size();
+    }
+
     // A later copy of a key is dropped, the first copy keeps its place. (Hashing the keys gives
     // the same points in the same order as comparing every pair.)
     std::vector<Annotation> kept;
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string_view> seen;
     seen.reserve(marks.size());
-    std::size_t charPos = 1, scanned = 0;
-    for (std::size_t k = 0; k < marks.size(); ++k) {
-        charPos += CharCount(line.substr(scanned, marks[k] - scanned));
-        scanned = marks[k];
-        std::string key = KeyAt(line, marks[k]);
-        if (seen.insert(key).second) kept.push_back({k + 1, charPos, std::move(key)});
+    for (std::size_t k = 0, start = 0; k < marks.size(); start = keyEnds[k++]) {
+        const std::string_view key(keyText.data() + start, keyEnds[k] - start);
+        if (seen.insert(key).second) kept.push_back({k + 1, charPos[k], key});
     }
     result.points = kept.size();
 
