@@ -76,7 +76,7 @@ PentaxResult PentaxToDat(const LineList& lines, const std::string& fileName) {
     result.message = "格式转换完毕！共转换点" + Count(result.points) + "个，请检查转换后的DAT数据文件的正确性！";
     if (!skipped.empty())
         result.warnings.push_back(DescribeInputError(
-            "跳过 " + Count(skipped.size()) + " 行（冒号少于四个，不是“点号:编码:X坐标:Y坐标:Z坐标:”的点行）：" +
+            "跳过 " + Count(skipped.size()) + " 行（空行，或冒号少于四个、不是“点号:编码:X坐标:Y坐标:Z坐标:”的行）：" +
                 LineNumberList(skipped),
             fileName, 0));
     if (lines.size() > read)
