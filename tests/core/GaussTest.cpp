@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <random>
 
 #include "core/common/Angle.hpp"
 #include "core/common/InputError.hpp"
@@ -177,6 +178,45 @@ TEST(GaussFile, WritesPointFileLinesWithTheChosenDecimals) {
     EXPECT_EQ(r.lines[0], "P1,,534462.76,3378167.98,");
     EXPECT_EQ(r.lines[1], "点2,,484003.96,3378124.95,");
     EXPECT_EQ(r.warnings.size(), 1u);  // the blank line
+}
+
+// The file computation reads the DMS digits straight from the text and writes the numbers without
+// temporary strings; it must give exactly what the typed-value computation and FixedDecimals give.
+TEST(GaussFile, FastPathMatchesTheTypedComputation) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> degreesB(0, 55), degreesL(70, 140), minutes(0, 59), centiseconds(0, 5999),
+        extra(0, 9999), decimals(2, 4), sign(0, 9);
+    for (Ellipsoid ellipsoid : {Ellipsoid::Beijing54, Ellipsoid::Cgcs2000}) {
+        for (int width : {3, 6}) {
+            std::string text;
+            std::vector<std::pair<double, double>> points;
+            for (int i = 0; i < 3000; ++i) {
+                auto dms = [&](int d) {
+                    std::string t = std::to_string(d) + ".";
+                    const int m = minutes(random), cs = centiseconds(random), e = extra(random);
+                    t += (m < 10 ? "0" : "") + std::to_string(m);
+                    t += std::string(4 - std::to_string(cs).size(), '0') + std::to_string(cs);
+                    if (i % 3 == 0) t += std::string(4 - std::to_string(e).size(), '0') + std::to_string(e);
+                    if (i % 7 == 0) t = t.substr(0, t.size() - 3);  // shorter values such as 103.3
+                    return t;
+                };
+                std::string b = dms(degreesB(random)), l = dms(degreesL(random));
+                if (sign(random) == 0) b = "-" + b;
+                if (i % 50 == 0) l = std::to_string(3 * degreesL(random) / 3) + ".3";  // zone edges
+                text += "P" + std::to_string(i) + "," + b + "," + l + "\n";
+                points.emplace_back(std::stod(b), std::stod(l));
+            }
+            const int places = decimals(random);
+            const GaussFileResult r = GaussFile(LineList(text), {ellipsoid, width, places}, "in.txt");
+            ASSERT_EQ(r.lines.size(), points.size());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const GaussForwardResult f = GaussForward(points[i].first, points[i].second, ellipsoid, width);
+                const std::string expected = "P" + std::to_string(i) + ",," + FixedDecimals(f.y, places) + "," +
+                                             FixedDecimals(f.x, places) + ",";
+                ASSERT_EQ(r.lines[i], expected) << points[i].first << " " << points[i].second;
+            }
+        }
+    }
 }
 
 TEST(GaussFile, RefusesMalformedLinesWithTheirNumber) {

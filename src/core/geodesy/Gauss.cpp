@@ -95,6 +95,164 @@ double GeodeticTan(double taup, double e) {
     return tau;
 }
 
+struct SeriesResult {
+    double x, y, meridianArc, radius;
+};
+
+// The forward series for B and l in radians.
+SeriesResult ForwardSeries(double b, double l, const EllipsoidParameters& p, const EllipsoidConstants& k) {
+    const double sinB = std::sin(b), cosB = std::cos(b);
+    const double t = sinB / cosB, t2 = t * t;
+    const double eta = k.e2 * cosB, eta2 = eta * eta;
+    const double n = k.a / std::sqrt(1 - k.e * k.e * sinB * sinB);
+    const double x0 = MeridianArc(p, b);
+    const double cos2 = cosB * cosB, l2 = l * l;
+    SeriesResult r;
+    r.meridianArc = x0;
+    r.radius = n;
+    r.x = x0 + n * t * cos2 * l2 *
+                   (0.5 + cos2 * (5 - t2 + 9 * eta2 + 4 * eta2 * eta2) * l2 / 24 +
+                    cos2 * cos2 * (61 - 58 * t2 + t2 * t2) * l2 * l2 / 720);
+    r.y = n * cosB * l *
+              (1 + cos2 * l2 * (1 - t2 + eta2) / 6 +
+               cos2 * cos2 * l2 * l2 * (5 - 18 * t2 + t2 * t2 + 14 * eta2 - 58 * t2 * eta2) / 120) +
+          kFalseEasting;
+    return r;
+}
+
+long long CentralMeridianOfUnits(long long units, int zoneWidth) {
+    if (zoneWidth == 3) {
+        // k = ⌊L/3⌋, r = L − 3k: up to 1°30′ past 3k the point belongs to the meridian 3k.
+        const long long k = FloorDiv(units, 3 * kDmsUnit);
+        const long long r = units - 3 * k * kDmsUnit;
+        return r <= 13 * kDmsUnit / 10 ? 3 * k : 3 * (k + 1);
+    }
+    // k = ⌊(L + 3)/6⌋, r = L − (6k − 3): up to 3° past 6k − 3 the point belongs to that meridian.
+    const long long k = FloorDiv(units + 3 * kDmsUnit, 6 * kDmsUnit);
+    const long long r = units - (6 * k - 3) * kDmsUnit;
+    return r <= 3 * kDmsUnit ? 6 * k - 3 : 6 * (k + 1) - 3;
+}
+
+// A DMS value read straight from the digits of its text, for the file computation where a million
+// points are read: the same exact units and the same radians as CentralMeridianOf and DmsToRadian
+// give for the number, without the round trip through text. Only for plain texts ("-30.312345")
+// of at most 15 significant digits, whose digits are exactly those that the number writers see.
+struct PlainDms {
+    double value = 0;
+    long long units = 0;  // 1e-14 of the DMS value
+    double radians = 0;
+};
+
+bool ReadPlainDms(std::string_view text, PlainDms& out) {
+    bool negative = false;
+    if (!text.empty() && text.front() == '-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || whole.size() > 3) return false;
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    if (fraction.size() > 12) return false;  // with up to 3 integer digits: at most 15 significant digits
+    long long degrees = 0;
+    for (char c : whole) {
+        if (c < '0' || c > '9') return false;
+        degrees = degrees * 10 + (c - '0');
+    }
+    long long fractionValue = 0;
+    for (char c : fraction) {
+        if (c < '0' || c > '9') return false;
+        fractionValue = fractionValue * 10 + (c - '0');
+    }
+    static constexpr long long kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                           1000000000, 10000000000, 100000000000, 1000000000000};
+    const auto digits = fraction.size();
+    // Minutes are the first two decimals, seconds the rest with the point after the fourth.
+    long long minutes = 0, secondsDigits = 0;
+    std::size_t secondsDecimals = 0;
+    if (digits <= 2) {
+        minutes = fractionValue * kPow10[2 - digits];
+    } else {
+        minutes = fractionValue / kPow10[digits - 2];
+        secondsDigits = fractionValue % kPow10[digits - 2];
+        if (digits < 4) secondsDigits *= kPow10[4 - digits];
+        secondsDecimals = digits > 4 ? digits - 4 : 0;
+    }
+    // One correctly rounded division, as reading the seconds' decimal text gives.
+    const double seconds = static_cast<double>(secondsDigits) / static_cast<double>(kPow10[secondsDecimals]);
+    const double arcSeconds = static_cast<double>(degrees) * 3600 + static_cast<double>(minutes) * 60 + seconds;
+    out.radians = negative ? -arcSeconds / kRho : arcSeconds / kRho;
+    out.units = degrees * kDmsUnit + fractionValue * kPow10[12 - digits] * 100;
+    if (negative) out.units = -out.units;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), out.value);
+    if (parsed.ec != std::errc()) return false;
+    if (negative) out.value = -out.value;
+    return true;
+}
+
+// FixedDecimals(x, places) without its temporary strings: the 15 significant digits of |x|, then
+// rounding half away from zero on those decimal digits. Unusual magnitudes take the general path.
+void AppendFixed(std::string& out, double x, int places) {
+    const double ax = std::fabs(x);
+    if (x == 0 || !(ax < 1e14) || ax < 1e-6) {
+        out += FixedDecimals(x, places);
+        return;
+    }
+    char buf[40];
+    const auto end = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14).ptr;
+    char digits[15];
+    digits[0] = buf[0];
+    std::copy(buf + 2, buf + 16, digits + 1);
+    int exponent = 0;
+    std::from_chars(buf + 18, end, exponent);
+    if (buf[17] == '-') exponent = -exponent;
+
+    // all = integer digits followed by `places` decimals; value = all / 10^places.
+    char all[64];
+    int n = 0;
+    int next = 0;  // index into digits of the first decimal not kept
+    if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i) all[n++] = digits[i];
+        next = exponent + 1;
+        for (int i = 0; i < places; ++i) all[n++] = next + i < 15 ? digits[next + i] : '0';
+        next += places;
+    } else {
+        all[n++] = '0';
+        const int leadingZeros = -exponent - 1;
+        for (int i = 0; i < places; ++i) {
+            const int d = i - leadingZeros;
+            all[n++] = d < 0 ? '0' : (d < 15 ? digits[d] : '0');
+        }
+        next = places - leadingZeros;
+    }
+    const bool roundUp = next >= 0 && next < 15 && digits[next] >= '5';
+    // all[0] is kept free for a carry.
+    std::copy_backward(all, all + n, all + n + 1);
+    all[0] = '0';
+    ++n;
+    if (roundUp) {
+        for (int i = n - 1; i >= 0; --i) {
+            if (all[i] == '9') {
+                all[i] = '0';
+            } else {
+                ++all[i];
+                break;
+            }
+        }
+    }
+    int start = 0;
+    const int integerEnd = n - places;
+    while (start < integerEnd && all[start] == '0') ++start;
+    if (std::signbit(x)) out += '-';
+    if (start == integerEnd) out += '0';
+    out.append(all + start, all + integerEnd);
+    if (places > 0) {
+        out += '.';
+        out.append(all + integerEnd, all + n);
+    }
+}
+
 LabelledText Field(std::string label, std::string text) { return {std::move(label), std::move(text)}; }
 
 void AppendEllipsoidFields(std::vector<LabelledText>& fields, double meridianArc, double radius,
@@ -154,17 +312,7 @@ EllipsoidConstants ConstantsOf(Ellipsoid ellipsoid) {
 long long CentralMeridianOf(double longitudeDms, int zoneWidth) {
     if (zoneWidth != 3 && zoneWidth != 6) throw InputError("带宽只能是3度或6度");
     CheckLongitude(longitudeDms);
-    const long long units = ExactDmsUnits(longitudeDms);
-    if (zoneWidth == 3) {
-        // k = ⌊L/3⌋, r = L − 3k: up to 1°30′ past 3k the point belongs to the meridian 3k.
-        const long long k = FloorDiv(units, 3 * kDmsUnit);
-        const long long r = units - 3 * k * kDmsUnit;
-        return r <= 13 * kDmsUnit / 10 ? 3 * k : 3 * (k + 1);
-    }
-    // k = ⌊(L + 3)/6⌋, r = L − (6k − 3): up to 3° past 6k − 3 the point belongs to that meridian.
-    const long long k = FloorDiv(units + 3 * kDmsUnit, 6 * kDmsUnit);
-    const long long r = units - (6 * k - 3) * kDmsUnit;
-    return r <= 3 * kDmsUnit ? 6 * k - 3 : 6 * (k + 1) - 3;
+    return CentralMeridianOfUnits(ExactDmsUnits(longitudeDms), zoneWidth);
 }
 
 long long ZoneNumberOf(long long centralMeridian, int zoneWidth) {
@@ -181,22 +329,11 @@ GaussForwardResult GaussForward(double latitudeDms, double longitudeDms, Ellipso
 
     const double b = DmsToRadian(latitudeDms);
     const double l = DmsToRadian(longitudeDms) - DmsToRadian(static_cast<double>(r.centralMeridian));
-    const double sinB = std::sin(b), cosB = std::cos(b);
-    const double t = std::tan(b), t2 = t * t;
-    const double eta = r.constants.e2 * cosB, eta2 = eta * eta;
-    const double n = r.constants.a / std::sqrt(1 - r.constants.e * r.constants.e * sinB * sinB);
-    const double x0 = MeridianArc(p, b);
-    const double cos2 = cosB * cosB, l2 = l * l;
-
-    r.meridianArc = x0;
-    r.primeVerticalRadius = n;
-    r.x = x0 + n * t * cos2 * l2 *
-                   (0.5 + cos2 * (5 - t2 + 9 * eta2 + 4 * eta2 * eta2) * l2 / 24 +
-                    cos2 * cos2 * (61 - 58 * t2 + t2 * t2) * l2 * l2 / 720);
-    r.y = n * cosB * l *
-              (1 + cos2 * l2 * (1 - t2 + eta2) / 6 +
-               cos2 * cos2 * l2 * l2 * (5 - 18 * t2 + t2 * t2 + 14 * eta2 - 58 * t2 * eta2) / 120) +
-          kFalseEasting;
+    const SeriesResult series = ForwardSeries(b, l, p, r.constants);
+    r.x = series.x;
+    r.y = series.y;
+    r.meridianArc = series.meridianArc;
+    r.primeVerticalRadius = series.radius;
     return r;
 }
 
@@ -260,6 +397,11 @@ std::vector<LabelledText> GaussInverseFields(const GaussInverseResult& result, E
 
 GaussFileResult GaussFile(const LineList& input, const GaussFileOptions& options, const std::string& fileName) {
     if (options.decimals < 2 || options.decimals > 4) throw InputError("小数位只能是2、3或4位");
+    if (options.zoneWidth != 3 && options.zoneWidth != 6) throw InputError("带宽只能是3度或6度");
+    const EllipsoidParameters& params = ParametersOf(options.ellipsoid);
+    const EllipsoidConstants constants = ConstantsOf(options.ellipsoid);
+    long long cachedMeridian = -1;
+    double cachedMeridianRadians = 0;
     GaussFileResult result;
     result.lines.reserve(input.size());
     std::size_t blank = 0, firstBlank = 0;
@@ -277,17 +419,34 @@ GaussFileResult GaussFile(const LineList& input, const GaussFileOptions& options
                                 ParseNumberField(line.substr(c1 + 1, c2 - c1 - 1), b) &&
                                 ParseNumberField(line.substr(c2 + 1), l);
         if (!wellFormed) throw InputError("格式应为“点号,B,L”（B、L为度分秒数值）", fileName, i + 1);
-        GaussForwardResult r;
-        try {
-            r = GaussForward(b, l, options.ellipsoid, options.zoneWidth);
-        } catch (const InputError& e) {
-            throw InputError(e.Message(), fileName, i + 1);
+        PlainDms bText, lText;
+        double x = 0, y = 0;
+        if (ReadPlainDms(Trim(line.substr(c1 + 1, c2 - c1 - 1)), bText) && ReadPlainDms(Trim(line.substr(c2 + 1)), lText) &&
+            std::fabs(bText.value) < 90 && std::fabs(lText.value) <= 360) {
+            const long long meridian = CentralMeridianOfUnits(lText.units, options.zoneWidth);
+            if (meridian != cachedMeridian) {
+                cachedMeridian = meridian;
+                cachedMeridianRadians = DmsToRadian(static_cast<double>(meridian));
+            }
+            const SeriesResult series = ForwardSeries(bText.radians, lText.radians - cachedMeridianRadians, params, constants);
+            x = series.x;
+            y = series.y;
+        } else {
+            try {
+                const GaussForwardResult r = GaussForward(b, l, options.ellipsoid, options.zoneWidth);
+                x = r.x;
+                y = r.y;
+            } catch (const InputError& e) {
+                throw InputError(e.Message(), fileName, i + 1);
+            }
         }
-        std::string out(Trim(line.substr(0, c1)));
+        std::string out;
+        out.reserve(c1 + 32);
+        out.append(Trim(line.substr(0, c1)));
         out += ",,";
-        out += FixedDecimals(r.y, options.decimals);
+        AppendFixed(out, y, options.decimals);
         out += ',';
-        out += FixedDecimals(r.x, options.decimals);
+        AppendFixed(out, x, options.decimals);
         out += ',';
         result.lines.push_back(std::move(out));
     }
