@@ -10,9 +10,10 @@ namespace {
 
 void BM_GaussFileHundredThousandPoints(benchmark::State& state) {
     std::string text;
-    for (int i = 0; i < 100'000; ++i)
-        text += "P" + std::to_string(i) + ",30." + std::to_string(100000 + i % 590000) + ",105.2" +
-                std::to_string(100000 + i) + "\r\n";
+    for (int i = 0; i < 100'000; ++i) {
+        const std::string n = std::to_string(100000 + i);
+        text.append("P").append(n).append(",30.").append(n).append(",105.2").append(n).append("\r\n");
+    }
     const zelkano::LineList lines(text);
     for (auto _ : state) benchmark::DoNotOptimize(zelkano::GaussFile(lines, {}, "bench.txt").lines.size());
 }
