@@ -26,6 +26,23 @@ const std::vector<CommandSpec>& CommandTable() {
 
         // ---- coordinates and intersection (GeodesyCommands.cpp)
         {"zone", "4.4 带号计算", "3° or 6° zone, central meridian and side for two corner longitudes", DefineZone},
+        {"polar-to-point", "4.1 单点坐标正反算", "new point from a known point, a distance and a bearing",
+         DefinePolarToPoint},
+        {"points-to-polar", "4.1 单点坐标正反算", "distance and bearing between two points", DefinePointsToPolar},
+        {"gauss-forward", "4.2 大地正反算", "latitude and longitude → Gauss–Krüger x, y", DefineGaussForward},
+        {"gauss-inverse", "4.2 大地正反算", "Gauss–Krüger x, y → latitude and longitude", DefineGaussInverse},
+        {"gauss-file", "4.2 大地正反算", "a file of \"点号,B,L\" → a point coordinate file of x, y", DefineGaussFile},
+        {"webmercator", "4.2 大地正反算", "Web Mercator X, Y ↔ WGS84 latitude, longitude", DefineWebMercator},
+        {"sheet-number", "4.3 图幅号计算", "map sheet number of a point at a scale", DefineSheetNumber},
+        {"sheet-corners", "4.3 图幅号计算", "scale and corners of a map sheet number", DefineSheetCorners},
+        {"intersect-angles", "5.1 角度前方交会", "forward intersection of one point, left and right of A→B",
+         DefineIntersectAngles},
+        {"intersect-file", "5.1 角度前方交会", "forward intersection of a file of observations", DefineIntersectFile},
+        {"resect", "5.2 后方交会", "station from three known points and two angles", DefineResect},
+        {"intersect-distances", "5.3 测边交会", "distance intersection of one point or of a file",
+         DefineIntersectDistances},
+        {"resect-two-points", "5.4 双点后方交会", "two stations from two known points and four angles",
+         DefineResectTwoPoints},
 
         // ---- system and utility (SystemCommands.cpp)
 

@@ -22,6 +22,19 @@ Action DefineDatCorrect(CLI::App& command);
 
 // GeodesyCommands.cpp
 Action DefineZone(CLI::App& command);
+Action DefinePolarToPoint(CLI::App& command);
+Action DefinePointsToPolar(CLI::App& command);
+Action DefineGaussForward(CLI::App& command);
+Action DefineGaussInverse(CLI::App& command);
+Action DefineGaussFile(CLI::App& command);
+Action DefineWebMercator(CLI::App& command);
+Action DefineSheetNumber(CLI::App& command);
+Action DefineSheetCorners(CLI::App& command);
+Action DefineIntersectAngles(CLI::App& command);
+Action DefineIntersectFile(CLI::App& command);
+Action DefineResect(CLI::App& command);
+Action DefineIntersectDistances(CLI::App& command);
+Action DefineResectTwoPoints(CLI::App& command);
 
 // SystemCommands.cpp
 
