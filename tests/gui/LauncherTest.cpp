@@ -113,6 +113,18 @@ private slots:
         QTRY_VERIFY(!main);  // closed and gone
     }
 
+    void menuEntriesThatCloseTheMainWindowDoSoAfterShowingTheirTool() {
+        MenuItem("DDZFS")->trigger();
+        QVERIFY(windows->Find("Form27") && windows->Find("Form27")->isVisible());
+        QTRY_VERIFY(!main);
+    }
+
+    void menuEntriesThatKeepTheMainWindowOpen() {
+        MenuItem("houjiao")->trigger();
+        QVERIFY(windows->Find("Form3") && windows->Find("Form3")->isVisible());
+        QVERIFY(main && main->isVisible());
+    }
+
     void closedWindowReopensWithItsDefaults() {
         Button("Command14")->click();
         QPointer<QWidget> first = windows->Find("Form10");
