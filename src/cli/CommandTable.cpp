@@ -23,6 +23,12 @@ const std::vector<CommandSpec>& CommandTable() {
         // ---- cadastral point and line files (CadastreCommands.cpp)
 
         // ---- DXF tools (DxfCommands.cpp)
+        {"parcel-check", "3.10 宗地检查", "duplicate points, missing points on common edges and crossings of parcels",
+         DefineParcelCheck},
+        {"dxf-landclass", "3.9 统改属性", "changes one land-class code of the patch lines of a CASS drawing",
+         DefineDxfLandClass},
+        {"dxf-parcel-attrs", "3.9 统改属性", "checks and completes the parcel attributes of a CASS drawing",
+         DefineDxfParcelAttrs},
 
         // ---- coordinates and intersection (GeodesyCommands.cpp)
         {"zone", "4.4 带号计算", "3° or 6° zone, central meridian and side for two corner longitudes", DefineZone},

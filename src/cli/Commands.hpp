@@ -19,6 +19,9 @@ Action DefineDatCorrect(CLI::App& command);
 // CadastreCommands.cpp
 
 // DxfCommands.cpp
+Action DefineParcelCheck(CLI::App& command);
+Action DefineDxfLandClass(CLI::App& command);
+Action DefineDxfParcelAttrs(CLI::App& command);
 
 // GeodesyCommands.cpp
 Action DefineZone(CLI::App& command);

@@ -1,0 +1,442 @@
+#include "core/cadastre/ParcelCheck.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "core/common/InputError.hpp"
+#include "core/common/NumberText.hpp"
+
+namespace zelkano {
+namespace {
+
+constexpr std::string_view kLwPolyline = "AcDbPolyline";
+constexpr std::string_view kPolyline2d = "AcDb2dPolyline";
+constexpr std::string_view kVertex2d = "AcDb2dVertex";
+
+// Edges whose ends come closer than this are taken to meet at a boundary point, not to cross.
+constexpr double kMeetingDistance = 0.01;
+
+std::string CountText(std::size_t n) { return GeneralText(static_cast<double>(n)); }
+
+[[noreturn]] void ThrowCapacity(const std::string& what, std::size_t capacity, const std::string& file = {},
+                                std::size_t line = 0) {
+    throw InputError(what + "超过 " + CountText(capacity) + " 个，超出本工具的容量，未写出任何日志", file, line);
+}
+
+// The number on a line by the leading-number reading (text that is not a number reads as 0).
+double NumberAt(const DxfLineList& lines, std::size_t n, const std::string& file) {
+    try {
+        return LeadingNumber(lines.At(n));
+    } catch (const InputError& e) {
+        throw InputError(e.Message(), file, n);
+    }
+}
+
+double Distance(const ParcelVertex& a, const ParcelVertex& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+bool SamePoint(const ParcelVertex& a, const ParcelVertex& b) { return a.x == b.x && a.y == b.y; }
+
+struct Box {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool Contains(const ParcelVertex& p) const { return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY; }
+    bool Overlaps(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
+};
+
+// Per parcel: its exact extents, the extents rounded to whole numbers that the crossing test
+// uses, and the hull of both (every point that can be a common point or the start of a crossing
+// edge lies in the hull).
+struct Extents {
+    Box exact, rounded, hull;
+};
+
+double RoundExtreme(double v, const ParcelRing& ring, const std::string& file) {
+    // Halves go to the even number, as the stored 32-bit extremes always did.
+    const double r = std::nearbyint(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        throw InputError("多段线的坐标超出范围（" + GeneralText(v) + "）", file, ring.line);
+    return r;
+}
+
+Extents ExtentsOf(const ParcelDrawing& drawing, const ParcelRing& ring) {
+    Extents e;
+    const ParcelVertex* v = drawing.vertices.data() + ring.first;
+    e.exact = {v[0].x, v[0].y, v[0].x, v[0].y};
+    for (std::size_t i = 1; i < ring.count; ++i) {
+        e.exact.minX = std::min(e.exact.minX, v[i].x);
+        e.exact.maxX = std::max(e.exact.maxX, v[i].x);
+        e.exact.minY = std::min(e.exact.minY, v[i].y);
+        e.exact.maxY = std::max(e.exact.maxY, v[i].y);
+    }
+    const std::string& file = drawing.fileName;
+    e.rounded = {RoundExtreme(e.exact.minX, ring, file), RoundExtreme(e.exact.minY, ring, file),
+                 RoundExtreme(e.exact.maxX, ring, file), RoundExtreme(e.exact.maxY, ring, file)};
+    e.hull = {std::min(e.exact.minX, e.rounded.minX), std::min(e.exact.minY, e.rounded.minY),
+              std::max(e.exact.maxX, e.rounded.maxX), std::max(e.exact.maxY, e.rounded.maxY)};
+    return e;
+}
+
+// A uniform grid over the parcels' hulls, about two cells per parcel. A parcel is listed in every
+// cell its hull touches, unless that is many cells: such large parcels are kept apart and offered
+// to every query. The cell of a coordinate is a monotone function of it, so two boxes that
+// overlap always share a cell.
+class ParcelGrid {
+public:
+    ParcelGrid(const std::vector<Extents>& extents, const std::vector<bool>& present) {
+        Box all;
+        bool any = false;
+        std::size_t count = 0;
+        for (std::size_t p = 0; p < extents.size(); ++p) {
+            if (!present[p]) continue;
+            const Box& h = extents[p].hull;
+            all = any ? Box{std::min(all.minX, h.minX), std::min(all.minY, h.minY), std::max(all.maxX, h.maxX),
+                            std::max(all.maxY, h.maxY)}
+                      : h;
+            any = true;
+            ++count;
+        }
+        originX_ = all.minX;
+        originY_ = all.minY;
+        const double width = all.maxX - all.minX, height = all.maxY - all.minY;
+        const double target = 2.0 * static_cast<double>(std::max<std::size_t>(count, 1));
+        double cellsX = 1, cellsY = 1;
+        if (std::isfinite(width) && std::isfinite(height)) {
+            if (width > 0 && height > 0) {
+                const double cell = std::sqrt(width * height / target);
+                cellsX = std::ceil(width / cell);
+                cellsY = std::ceil(height / cell);
+            } else if (width > 0) {
+                cellsX = target;
+            } else if (height > 0) {
+                cellsY = target;
+            }
+        }
+        nx_ = static_cast<std::size_t>(std::clamp(cellsX, 1.0, target));
+        ny_ = static_cast<std::size_t>(std::clamp(cellsY, 1.0, target));
+        cellW_ = width > 0 && std::isfinite(width) ? width / static_cast<double>(nx_) : 1.0;
+        cellH_ = height > 0 && std::isfinite(height) ? height / static_cast<double>(ny_) : 1.0;
+
+        // Two passes (count, then fill) into one array of parcel numbers per cell.
+        std::vector<std::size_t> cellCount(nx_ * ny_ + 1, 0);
+        auto forCells = [&](const Box& b, auto&& visit) {
+            const auto [x0, x1, y0, y1] = Range(b);
+            for (std::size_t y = y0; y <= y1; ++y)
+                for (std::size_t x = x0; x <= x1; ++x) visit(y * nx_ + x);
+        };
+        std::vector<bool> listed(extents.size(), false);
+        for (std::size_t p = 0; p < extents.size(); ++p) {
+            if (!present[p]) continue;
+            const auto [x0, x1, y0, y1] = Range(extents[p].hull);
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerParcel) {
+                large_.push_back(p);
+                continue;
+            }
+            listed[p] = true;
+            forCells(extents[p].hull, [&](std::size_t c) { ++cellCount[c + 1]; });
+        }
+        std::partial_sum(cellCount.begin(), cellCount.end(), cellCount.begin());
+        cellStart_ = cellCount;
+        members_.resize(cellStart_.back());
+        for (std::size_t p = 0; p < extents.size(); ++p) {
+            if (!listed[p]) continue;
+            forCells(extents[p].hull, [&](std::size_t c) { members_[cellCount[c]++] = p; });
+        }
+    }
+
+    // Calls visit(parcel) for every parcel listed in a cell that the box touches (a parcel may
+    // come more than once) and for every large parcel.
+    template <typename Visit>
+    void ForEachNear(const Box& box, Visit&& visit) const {
+        const auto [x0, x1, y0, y1] = Range(box);
+        for (std::size_t y = y0; y <= y1; ++y)
+            for (std::size_t x = x0; x <= x1; ++x) {
+                const std::size_t c = y * nx_ + x;
+                for (std::size_t i = cellStart_[c]; i < cellStart_[c + 1]; ++i) visit(members_[i]);
+            }
+        for (std::size_t p : large_) visit(p);
+    }
+
+private:
+    static constexpr std::size_t kMaxCellsPerParcel = 64;
+
+    struct CellRange {
+        std::size_t x0, x1, y0, y1;
+    };
+
+    static std::size_t Cell(double v, double origin, double size, std::size_t n) {
+        const double c = std::floor((v - origin) / size);
+        if (!(c >= 0)) return 0;
+        if (c >= static_cast<double>(n - 1)) return n - 1;
+        return static_cast<std::size_t>(c);
+    }
+
+    CellRange Range(const Box& b) const {
+        return {Cell(b.minX, originX_, cellW_, nx_), Cell(b.maxX, originX_, cellW_, nx_),
+                Cell(b.minY, originY_, cellH_, ny_), Cell(b.maxY, originY_, cellH_, ny_)};
+    }
+
+    double originX_ = 0, originY_ = 0, cellW_ = 1, cellH_ = 1;
+    std::size_t nx_ = 1, ny_ = 1;
+    std::vector<std::size_t> cellStart_;
+    std::vector<std::size_t> members_;
+    std::vector<std::size_t> large_;
+};
+
+// Check 1. Literally: for every pair of vertices (i, j) of one parcel, i before j, a distance up
+// to R writes vertex i. Here the vertices are swept in order of X, so only vertices whose X lie
+// within R of each other are compared; the comparison itself is the literal one.
+void FindDuplicates(const ParcelDrawing& drawing, double radius, const ParcelCheckLimits& limits,
+                    std::vector<std::string>& out) {
+    // |dx| never exceeds the computed distance by more than rounding, nor does it when dx² underflows
+    // to 0 (|dx| below 1e-154): this window keeps every pair that the literal test can report.
+    const double window = radius * (1 + 1e-12) + 1e-150;
+    std::vector<std::size_t> order;
+    std::vector<std::size_t> closeLater;
+    std::size_t total = 0;
+    for (const ParcelRing& ring : drawing.parcels) {
+        const ParcelVertex* v = drawing.vertices.data() + ring.first;
+        order.resize(ring.count);
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return v[a].x < v[b].x; });
+        closeLater.assign(ring.count, 0);
+        for (std::size_t p = 0; p < order.size(); ++p) {
+            const std::size_t i = order[p];
+            for (std::size_t q = p + 1; q < order.size() && v[order[q]].x - v[i].x <= window; ++q) {
+                const std::size_t j = order[q];
+                const std::size_t first = std::min(i, j), second = std::max(i, j);
+                if (Distance(v[first], v[second]) <= radius) {
+                    ++closeLater[first];
+                    if (++total > limits.records) ThrowCapacity("界址重复点记录", limits.records);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < ring.count; ++i)
+            for (std::size_t k = 0; k < closeLater[i]; ++k) out.push_back(ParcelPointRecord(v[i]));
+    }
+}
+
+struct CommonPoint {
+    std::size_t inA = 0, inB = 0;  // vertex positions within each ring
+};
+
+struct NeighbourPair {
+    std::size_t a = 0, b = 0;  // parcel indices, a < b
+    std::vector<CommonPoint> common;
+};
+
+// The literal pair scan restricted to the vertices t of A that can matter: a common point lies in
+// B's exact extents, the start of a crossing edge in B's rounded extents.
+void ScanPair(const ParcelDrawing& drawing, std::size_t a, std::size_t b, const Extents& eb,
+              const ParcelCheckLimits& limits, std::vector<CommonPoint>& common, std::vector<std::string>& crossings) {
+    const ParcelRing& A = drawing.parcels[a];
+    const ParcelRing& B = drawing.parcels[b];
+    const ParcelVertex* va = drawing.vertices.data() + A.first;
+    const ParcelVertex* vb = drawing.vertices.data() + B.first;
+    for (std::size_t ti = 0; ti < A.count; ++ti) {
+        const ParcelVertex& t = va[ti];
+        const bool inExact = eb.exact.Contains(t), inRounded = eb.rounded.Contains(t);
+        if (!inExact && !inRounded) continue;
+        const ParcelVertex& t2 = va[ti + 1 == A.count ? 0 : ti + 1];
+        for (std::size_t ui = 0; ui < B.count; ++ui) {
+            const ParcelVertex& u = vb[ui];
+            if (SamePoint(t, u)) {
+                common.push_back({ti, ui});
+                if (common.size() > limits.commonPoints)
+                    throw InputError("第 " + CountText(a + 1) + " 宗与第 " + CountText(b + 1) + " 宗的公共点超过 " +
+                                         CountText(limits.commonPoints) + " 个，超出本工具的容量，未写出任何日志",
+                                     drawing.fileName, B.line);
+            }
+            if (!inRounded) continue;
+            const ParcelVertex& u2 = vb[ui + 1 == B.count ? 0 : ui + 1];
+            if (!(Distance(t, u) > kMeetingDistance && Distance(t2, u) > kMeetingDistance &&
+                  Distance(t, u2) > kMeetingDistance && Distance(t2, u2) > kMeetingDistance))
+                continue;
+            const double d = (t2.x - t.x) * (u2.y - u.y) - (t2.y - t.y) * (u2.x - u.x);
+            if (d == 0) continue;
+            const double s = ((t.y - u.y) * (u2.x - u.x) - (t.x - u.x) * (u2.y - u.y)) / d;
+            const double r = ((t.y - u.y) * (t2.x - t.x) - (t.x - u.x) * (t2.y - t.y)) / d;
+            if (0 <= s && s <= 1 && 0 <= r && r <= 1) {
+                crossings.push_back(ParcelLineCommand(t, t2));
+                if (crossings.size() > limits.records) ThrowCapacity("交叉线段记录", limits.records);
+            }
+        }
+    }
+}
+
+// Check 2: the shared stretch runs forward in A and backward in B; where the vertex after a
+// common point in A is not the one before it in B, a vertex (or two) is missing in one of them.
+void FindMissingPoints(const ParcelDrawing& drawing, const std::vector<NeighbourPair>& pairs,
+                       const ParcelCheckLimits& limits, std::vector<std::string>& out) {
+    auto add = [&](const ParcelVertex& p) {
+        out.push_back(ParcelPointRecord(p));
+        if (out.size() > limits.records) ThrowCapacity("宗地漏点记录", limits.records);
+    };
+    for (const NeighbourPair& pair : pairs) {
+        const ParcelRing& A = drawing.parcels[pair.a];
+        const ParcelRing& B = drawing.parcels[pair.b];
+        const ParcelVertex* va = drawing.vertices.data() + A.first;
+        const ParcelVertex* vb = drawing.vertices.data() + B.first;
+        auto after = [&](std::size_t i, std::size_t k) -> const ParcelVertex& { return va[(i + k) % A.count]; };
+        auto before = [&](std::size_t i, std::size_t k) -> const ParcelVertex& {
+            return vb[(i + 3 * B.count - k) % B.count];
+        };
+        for (std::size_t c = 0; c + 1 < pair.common.size(); ++c) {
+            const std::size_t a = pair.common[c].inA, b = pair.common[c].inB;
+            const ParcelVertex &a1 = after(a, 1), &a2 = after(a, 2), &a3 = after(a, 3);
+            const ParcelVertex &b1 = before(b, 1), &b2 = before(b, 2), &b3 = before(b, 3);
+            if (SamePoint(a1, b1)) continue;
+            if (SamePoint(a2, b1)) add(a1);
+            if (SamePoint(a1, b2)) add(b1);
+            if (!SamePoint(a2, b1) && SamePoint(a3, b1)) {
+                add(a1);
+                add(a2);
+            }
+            if (!SamePoint(a1, b2) && SamePoint(a1, b3)) {
+                add(b1);
+                add(b2);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+ParcelDrawing ReadParcels(const DxfLineList& lines, const ParcelCheckLimits& limits, const std::string& fileName) {
+    ParcelDrawing drawing;
+    drawing.fileName = fileName;
+    std::vector<std::size_t> markers;
+    for (std::size_t n = 1; n <= lines.size(); ++n) {
+        const std::string_view line = lines.At(n);
+        if (line == kLwPolyline || line == kPolyline2d) {
+            markers.push_back(n);
+            if (markers.size() > limits.markers) ThrowCapacity("多段线", limits.markers, fileName, n);
+        }
+    }
+    if (markers.empty())
+        throw InputError("图形中没有多段线（AcDbPolyline 或 AcDb2dPolyline），无法检查", fileName);
+
+    auto addVertex = [&](std::size_t xLine, std::size_t yLine, std::size_t marker) {
+        if (drawing.vertices.size() >= limits.vertices) ThrowCapacity("界址点", limits.vertices, fileName, marker);
+        drawing.vertices.push_back({NumberAt(lines, xLine, fileName), NumberAt(lines, yLine, fileName)});
+    };
+    for (std::size_t m = 0; m < markers.size(); ++m) {
+        const std::size_t marker = markers[m];
+        const std::size_t blockEnd = m + 1 < markers.size() ? markers[m + 1] - 1 : lines.size();
+        ParcelRing ring;
+        ring.first = drawing.vertices.size();
+        ring.line = marker;
+        if (lines.Is(marker, kLwPolyline)) {
+            // A lightweight polyline with groups 70 and 43: vertex k has X on line +4k+4 and Y on
+            // +4k+6; the lines are read where they should be, without looking at group codes.
+            if (!lines.Is(marker + 1, " 90")) continue;
+            const double count = NumberAt(lines, marker + 2, fileName);
+            const double available = static_cast<double>(limits.vertices - drawing.vertices.size());
+            if (count >= available + 1) ThrowCapacity("界址点", limits.vertices, fileName, marker + 2);
+            const auto vertices = count >= 1 ? static_cast<std::size_t>(count) : std::size_t{0};
+            for (std::size_t k = 1; k <= vertices; ++k) addVertex(marker + 4 * k + 4, marker + 4 * k + 6, marker);
+        } else {
+            for (std::size_t n = marker + 1; n <= blockEnd; ++n)
+                if (lines.Is(n, kVertex2d)) addVertex(n + 2, n + 4, marker);
+        }
+        ring.count = drawing.vertices.size() - ring.first;
+        drawing.parcels.push_back(ring);
+    }
+    return drawing;
+}
+
+ParcelFindings CheckParcelRings(const ParcelDrawing& drawing, double radius, const ParcelCheckLimits& limits) {
+    ParcelFindings findings;
+    FindDuplicates(drawing, radius, limits, findings.duplicates);
+
+    const std::size_t count = drawing.parcels.size();
+    std::vector<Extents> extents(count);
+    std::vector<bool> present(count, false);
+    for (std::size_t p = 0; p < count; ++p) {
+        if (drawing.parcels[p].count == 0) continue;  // no vertex: nothing to share or cross
+        extents[p] = ExtentsOf(drawing, drawing.parcels[p]);
+        present[p] = true;
+    }
+
+    // The pairs in the literal scan's order (A ascending, then B ascending); only pairs where a
+    // vertex of A lies in B's hull can find anything.
+    const ParcelGrid grid(extents, present);
+    std::vector<NeighbourPair> pairs;
+    std::vector<std::size_t> seenBy(count, static_cast<std::size_t>(-1));
+    std::vector<std::size_t> candidates;
+    std::vector<CommonPoint> common;
+    for (std::size_t a = 0; a < count; ++a) {
+        if (!present[a]) continue;
+        const Box& box = extents[a].exact;
+        candidates.clear();
+        grid.ForEachNear(box, [&](std::size_t b) {
+            if (b <= a || seenBy[b] == a) return;
+            seenBy[b] = a;
+            if (box.Overlaps(extents[b].hull)) candidates.push_back(b);
+        });
+        std::sort(candidates.begin(), candidates.end());
+        for (std::size_t b : candidates) {
+            common.clear();
+            ScanPair(drawing, a, b, extents[b], limits, common, findings.crossings);
+            if (common.size() < 2) continue;
+            pairs.push_back({a, b, common});
+            if (pairs.size() > limits.pairs)
+                ThrowCapacity("有两个以上公共点的相邻宗地对", limits.pairs, drawing.fileName, drawing.parcels[b].line);
+        }
+    }
+    FindMissingPoints(drawing, pairs, limits, findings.missing);
+    return findings;
+}
+
+ParcelCheckResult CheckParcels(const DxfLineList& lines, double radius, const std::string& fileName,
+                               const ParcelCheckLimits& limits) {
+    ParcelCheckResult result;
+    if (lines.UnreadLines() > 0)
+        result.warnings.push_back("文件超过 " + CountText(lines.size()) + " 行，其后的 " +
+                                  CountText(lines.UnreadLines()) + " 行未读取，也未检查");
+    const ParcelDrawing drawing = ReadParcels(lines, limits, fileName);
+    result.parcelCount = drawing.parcels.size();
+    result.findings = CheckParcelRings(drawing, radius, limits);
+    return result;
+}
+
+std::string ParcelPointRecord(const ParcelVertex& point) {
+    return "((\"X\"" + FixedText(point.x, "0.000") + ")(\"Y\"" + FixedText(point.y, "0.000") + "))";
+}
+
+std::string ParcelLineCommand(const ParcelVertex& from, const ParcelVertex& to) {
+    return "LINE " + FixedText(from.x, "0.000") + "," + FixedText(from.y, "0.000") + " " + FixedText(to.x, "0.000") +
+           "," + FixedText(to.y, "0.000");
+}
+
+const std::vector<std::string>& ParcelCheckLogNames() {
+    static const std::vector<std::string> names = {"宗地重复点.txt", "宗地漏点.txt", "宗地交叉.scr"};
+    return names;
+}
+
+std::vector<NamedLines> ParcelCheckLogs(const ParcelFindings& findings) {
+    const auto& names = ParcelCheckLogNames();
+    std::vector<NamedLines> logs;
+    if (!findings.duplicates.empty()) logs.push_back({names[0], findings.duplicates});
+    if (!findings.missing.empty()) logs.push_back({names[1], findings.missing});
+    if (!findings.crossings.empty()) {
+        // An empty line after each LINE command ends the command in an AutoCAD script.
+        NamedLines script{names[2], {}};
+        for (const auto& command : findings.crossings) {
+            script.lines.push_back(command);
+            script.lines.emplace_back();
+        }
+        logs.push_back(std::move(script));
+    }
+    return logs;
+}
+
+std::string ParcelCheckMessage(const ParcelCheckResult& result, std::string_view folder) {
+    return "完毕！共发现宗地 " + CountText(result.parcelCount) + " 宗，发现宗地漏点 " +
+           CountText(result.findings.missing.size()) + " 个，宗地重复点 " + CountText(result.findings.duplicates.size()) +
+           " 个，交叉线段 " + CountText(result.findings.crossings.size()) + " 条，具体位置信息已发送至“" +
+           std::string(folder) + "”文件夹下，请按照提示修改图形！";
+}
+
+}  // namespace zelkano
