@@ -1,5 +1,6 @@
 #include "core/common/DxfLineList.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -35,6 +36,16 @@ bool DxfLineScanner::Next() {
 
 DxfLineList::DxfLineList(std::string bytes, std::size_t maxLines) : bytes_(std::move(bytes)) {
     const bool wide = bytes_.size() > std::numeric_limits<std::uint32_t>::max();
+    // Reserving the offsets up front keeps the peak memory at the buffer plus one offset a line
+    // (a growing vector would briefly hold two copies). Line feeds count the lines of CR LF and LF
+    // files, carriage returns those of lone-CR files.
+    std::size_t expected = static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '\n'));
+    if (expected == 0) expected = static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '\r'));
+    expected = std::min(expected + 1, maxLines) + 1;
+    if (wide)
+        wide_.reserve(expected);
+    else
+        narrow_.reserve(expected);
     DxfLineScanner scanner(bytes_);
     auto add = [&](std::size_t offset) {
         if (wide)
@@ -48,8 +59,6 @@ DxfLineList::DxfLineList(std::string bytes, std::size_t maxLines) : bytes_(std::
     }
     add(count_ == 0 ? 0 : scanner.NextStart());
     while (scanner.Next()) ++unread_;
-    narrow_.shrink_to_fit();
-    wide_.shrink_to_fit();
 }
 
 // The line's end without its CR LF, LF or CR. A line's text never holds CR or LF, so the bytes
