@@ -60,9 +60,12 @@ public:
     }
 
 private:
-    // A line of the drawing as read, with the map sheet numbers cleared so far.
+    // A line of the drawing as read, with the map sheet numbers cleared so far. The cleared lines
+    // come in increasing order and the walk only reads ahead, so only the last few can be hit.
     std::string_view Input(std::size_t n) const {
-        return std::binary_search(blanked_.begin(), blanked_.end(), n) ? std::string_view() : lines_.At(n);
+        for (auto i = blanked_.rbegin(); i != blanked_.rend() && *i >= n; ++i)
+            if (*i == n) return {};
+        return lines_.At(n);
     }
 
     void Set(std::size_t n, std::string text) {

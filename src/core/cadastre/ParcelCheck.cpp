@@ -103,8 +103,8 @@ public:
         const double target = 2.0 * static_cast<double>(std::max<std::size_t>(count, 1));
         double cellsX = 1, cellsY = 1;
         if (std::isfinite(width) && std::isfinite(height)) {
-            if (width > 0 && height > 0) {
-                const double cell = std::sqrt(width * height / target);
+            const double cell = std::sqrt(width * height / target);
+            if (cell > 0 && std::isfinite(cell)) {
                 cellsX = std::ceil(width / cell);
                 cellsY = std::ceil(height / cell);
             } else if (width > 0) {
@@ -115,6 +115,7 @@ public:
         }
         nx_ = static_cast<std::size_t>(std::clamp(cellsX, 1.0, target));
         ny_ = static_cast<std::size_t>(std::clamp(cellsY, 1.0, target));
+        if (nx_ * ny_ > 4 * static_cast<std::size_t>(target)) nx_ = ny_ = 1;  // degenerate extents
         cellW_ = width > 0 && std::isfinite(width) ? width / static_cast<double>(nx_) : 1.0;
         cellH_ = height > 0 && std::isfinite(height) ? height / static_cast<double>(ny_) : 1.0;
 
@@ -316,6 +317,14 @@ ParcelDrawing ReadParcels(const DxfLineList& lines, const ParcelCheckLimits& lim
     }
     if (markers.empty())
         throw InputError("图形中没有多段线（AcDbPolyline 或 AcDb2dPolyline），无法检查", fileName);
+
+    // Lightweight polylines state their vertex count: reserving for them avoids a second copy of
+    // the vertex list while it grows.
+    double stated = 0;
+    for (std::size_t marker : markers)
+        if (lines.Is(marker, kLwPolyline) && lines.Is(marker + 1, " 90"))
+            stated += std::max(0.0, std::floor(NumberAt(lines, marker + 2, fileName)));
+    drawing.vertices.reserve(static_cast<std::size_t>(std::min(stated, static_cast<double>(limits.vertices))));
 
     auto addVertex = [&](std::size_t xLine, std::size_t yLine, std::size_t marker) {
         if (drawing.vertices.size() >= limits.vertices) ThrowCapacity("界址点", limits.vertices, fileName, marker);
