@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <tuple>
@@ -355,7 +356,7 @@ TEST(ParcelCheck, EqualsTheLiteralScanOnRandomDrawings) {
     for (int round = 0; round < 60; ++round) {
         const int columns = 1 + round % 7 + (round % 10 == 9 ? 14 : 0), rows = 1 + round % 5 + (round % 10 == 9 ? 9 : 0);
         const ParcelDrawing drawing = RandomDrawing(random, columns, rows);
-        const double radius = round % 3 == 0 ? 0 : 0.05 * (round % 3);
+        const double radius = std::array<double, 4>{0, 0.05, 0.1, 2.6}[round % 4];
         const ParcelFindings fast = CheckParcelRings(drawing, radius, unlimited);
         const ParcelFindings literal = literal::CheckParcelRings(drawing, radius);
         ASSERT_EQ(fast.duplicates, literal.duplicates) << "round " << round;

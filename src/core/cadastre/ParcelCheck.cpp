@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
+#include <set>
 
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
@@ -186,15 +188,19 @@ private:
 };
 
 // Check 1. Literally: for every pair of vertices (i, j) of one parcel, i before j, a distance up
-// to R writes vertex i. Here the vertices are swept in order of X, so only vertices whose X lie
-// within R of each other are compared; the comparison itself is the literal one.
+// to R writes vertex i. Here the vertices are swept in order of X, keeping those within R behind
+// the sweep in a set ordered by Y, so that only vertices within R in both X and Y are compared;
+// the comparison itself is the literal one.
 void FindDuplicates(const ParcelDrawing& drawing, double radius, const ParcelCheckLimits& limits,
                     std::vector<std::string>& out) {
-    // |dx| never exceeds the computed distance by more than rounding, nor does it when dx² underflows
-    // to 0 (|dx| below 1e-154): this window keeps every pair that the literal test can report.
+    // |dx| and |dy| exceed the computed distance by rounding at most, and by less than 1e-150 when
+    // their squares underflow to 0: this window keeps every pair that the literal test can report.
     const double window = radius * (1 + 1e-12) + 1e-150;
+    const double yWindow = window * (1 + 1e-9);
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     std::vector<std::size_t> order;
     std::vector<std::size_t> closeLater;
+    std::set<std::pair<double, std::size_t>> behind;  // (Y, vertex) of the vertices within R behind
     std::size_t total = 0;
     for (const ParcelRing& ring : drawing.parcels) {
         const ParcelVertex* v = drawing.vertices.data() + ring.first;
@@ -202,16 +208,21 @@ void FindDuplicates(const ParcelDrawing& drawing, double radius, const ParcelChe
         std::iota(order.begin(), order.end(), std::size_t{0});
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return v[a].x < v[b].x; });
         closeLater.assign(ring.count, 0);
+        behind.clear();
+        std::size_t tail = 0;
         for (std::size_t p = 0; p < order.size(); ++p) {
             const std::size_t i = order[p];
-            for (std::size_t q = p + 1; q < order.size() && v[order[q]].x - v[i].x <= window; ++q) {
-                const std::size_t j = order[q];
-                const std::size_t first = std::min(i, j), second = std::max(i, j);
+            for (; tail < p && v[i].x - v[order[tail]].x > window; ++tail) behind.erase({v[order[tail]].y, order[tail]});
+            // One step outwards covers the rounding of the bounds themselves.
+            const double low = std::nextafter(v[i].y - yWindow, -kInf), high = std::nextafter(v[i].y + yWindow, kInf);
+            for (auto it = behind.lower_bound({low, 0}); it != behind.end() && it->first <= high; ++it) {
+                const std::size_t first = std::min(i, it->second), second = std::max(i, it->second);
                 if (Distance(v[first], v[second]) <= radius) {
                     ++closeLater[first];
                     if (++total > limits.records) ThrowCapacity("界址重复点记录", limits.records);
                 }
             }
+            behind.insert({v[i].y, i});
         }
         for (std::size_t i = 0; i < ring.count; ++i)
             for (std::size_t k = 0; k < closeLater[i]; ++k) out.push_back(ParcelPointRecord(v[i]));
