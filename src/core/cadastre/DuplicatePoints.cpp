@@ -1,0 +1,308 @@
+#include "core/cadastre/DuplicatePoints.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "core/cadastre/CadastralRecords.hpp"
+#include "core/cadastre/PointGrid.hpp"
+#include "core/common/DatFile.hpp"
+#include "core/common/InputError.hpp"
+#include "core/common/NumberText.hpp"
+
+namespace zelkano {
+namespace {
+
+std::string Num(std::size_t v) { return GeneralText(static_cast<double>(v)); }
+
+// Every pair i < j that `close` accepts among the grid's candidates, in the order of the double
+// loop: i ascending, then j ascending.
+template <class Close, class Emit>
+void ForEachClosePair(const PointGrid& grid, std::size_t n, Close&& close, Emit&& emit) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < n; ++i) {
+        found.clear();
+        grid.ForNeighbours(i, [&](std::size_t j) {
+            if (j > i && close(i, j)) found.push_back(j);
+        });
+        std::sort(found.begin(), found.end());
+        for (std::size_t j : found) emit(i, j);
+    }
+}
+
+// The plane coordinates of a point table.
+struct Plane {
+    std::vector<double> y, x;
+};
+
+Plane LabPlane(const LineList& lab, std::size_t count, std::vector<double>* numbers) {
+    Plane plane;
+    plane.y.reserve(count);
+    plane.x.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const LabPoint p = ParseLabLine(lab[i]);
+        plane.y.push_back(p.y);
+        plane.x.push_back(p.x);
+        numbers->push_back(p.number);
+    }
+    return plane;
+}
+
+std::string LabPairLine(std::size_t n, double numberI, double numberJ) {
+    return Num(n) + ",重复点:" + GeneralText(numberI) + "," + GeneralText(numberJ);
+}
+
+const char* const kLabMessage = "查找完毕！重复点信息已发送至“重复点坐标文件.txt”中，请检查！";
+
+// Y and X of each DAT line: the texts between the second and third and the third and fourth comma.
+Plane DatPlane(const LineList& dat, std::size_t count, const std::string& fileName) {
+    Plane plane;
+    plane.y.reserve(count);
+    plane.x.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view line = dat[i];
+        std::size_t commas[4];
+        std::size_t from = 0;
+        for (auto& c : commas) {
+            c = line.find(',', from);
+            if (c == std::string_view::npos)
+                throw InputError("点坐标记录应有点名、编码、Y、X、高程五项（至少四个逗号）", fileName, i + 1);
+            from = c + 1;
+        }
+        plane.y.push_back(LeadingNumber(line.substr(commas[1] + 1, commas[2] - commas[1] - 1)));
+        plane.x.push_back(LeadingNumber(line.substr(commas[2] + 1, commas[3] - commas[2] - 1)));
+    }
+    return plane;
+}
+
+std::string DatPairLine(std::size_t n, const LineList& dat, std::size_t i, std::size_t j, const Plane& p,
+                        const DatDuplicateOptions& options) {
+    const double dx = std::fabs(p.x[i] - p.x[j]), dy = std::fabs(p.y[i] - p.y[j]);
+    std::string line = Num(n) + ",重复值：" + std::string(dat[i]) + "    " + std::string(dat[j]) + "    所在行：" +
+                       Num(i + 1) + "," + Num(j + 1);
+    if (options.method == DuplicateMethod::Radius)
+        line += "    点间距：" + FixedText(std::sqrt(dx * dx + dy * dy), "0.000");
+    else
+        line += "    X坐标差：" + FixedText(dx, "0.000") + "    Y坐标差：" + FixedText(dy, "0.000");
+    return line;
+}
+
+bool DatClose(const Plane& p, std::size_t i, std::size_t j, const DatDuplicateOptions& options) {
+    const double dx = std::fabs(p.x[i] - p.x[j]), dy = std::fabs(p.y[i] - p.y[j]);
+    if (options.method == DuplicateMethod::Radius) return std::sqrt(dx * dx + dy * dy) <= options.radius;
+    return dx <= options.toleranceX && dy <= options.toleranceY;
+}
+
+std::string DatDuplicateMessage(std::size_t n) {
+    return "查找完毕！共发现重复点 " + Num(n) + " 个，重复点信息已发送至“重复点查找结果.txt”中，请检查！";
+}
+
+// The 1-based line on which item `item` (0-based) of the item stream stands. Used only to name a
+// line in a message, so it may take a second pass over the text.
+std::size_t LineOfItem(std::string_view text, std::size_t item) {
+    const LineList lines{std::string(text)};
+    std::size_t seen = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const DatItems items = ReadDatItems(lines[k], SIZE_MAX);
+        seen += 5 * items.records.size() + items.leftoverItems;
+        if (seen > item) return k + 1;
+    }
+    return lines.size();
+}
+
+struct DatStream {
+    std::vector<DatFields> records;
+    std::vector<std::string> warnings;
+};
+
+DatStream ReadDatStream(std::string_view text, const std::string& fileName) {
+    DatItems items = ReadDatItems(text, kDatDuplicateCapacity);
+    DatStream stream{std::move(items.records), {}};
+    if (items.limitReached) {
+        const std::size_t firstUnread = LineOfItem(text, 5 * kDatDuplicateCapacity);
+        const std::size_t total = LineList(std::string(text)).size();
+        stream.warnings.push_back("文件“" + fileName + "”超过 " + Num(kDatDuplicateCapacity) + " 个点，自第 " +
+                                  Num(firstUnread) + " 行起的 " + Num(total - firstUnread + 1) + " 行未读入");
+    }
+    return stream;
+}
+
+// The strict reading of a coordinate: the whole item must be a number ("250991.594", "-1.5E3").
+std::optional<double> StrictNumber(std::string_view text) {
+    std::size_t k = 0;
+    if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+    const std::size_t mantissa = k;
+    std::size_t digits = 0;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++digits;
+    if (k < text.size() && text[k] == '.') {
+        ++k;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (k < text.size() && (text[k] == 'e' || text[k] == 'E' || text[k] == 'd' || text[k] == 'D')) {
+        ++k;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+        std::size_t expDigits = 0;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (k != text.size()) return std::nullopt;
+    std::string plain(text.substr(mantissa));
+    std::replace(plain.begin(), plain.end(), 'd', 'e');
+    std::replace(plain.begin(), plain.end(), 'D', 'e');
+    double value = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    return text[0] == '-' ? -value : value;
+}
+
+Plane StrictPlane(const std::vector<DatFields>& records, std::string_view text, const std::string& fileName) {
+    Plane plane;
+    plane.y.reserve(records.size());
+    plane.x.reserve(records.size());
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const auto y = StrictNumber(records[k][2]);
+        const auto x = StrictNumber(records[k][3]);
+        if (!y || !x) {
+            const bool yBad = !y;
+            throw InputError(std::string(yBad ? "Y" : "X") + "坐标“" + (yBad ? records[k][2] : records[k][3]) +
+                                 "”不是数字",
+                             fileName, LineOfItem(text, 5 * k + (yBad ? 2 : 3)));
+        }
+        plane.y.push_back(*y);
+        plane.x.push_back(*x);
+    }
+    return plane;
+}
+
+std::string RenumberedLine(std::size_t m, const DatFields& r) {
+    return Num(m) + "," + r[1] + "," + r[2] + "," + r[3] + "," + r[4];
+}
+
+std::string CleanMessage(std::size_t written) { return "清理完毕！实际包含有效点 " + Num(written) + " 个，请检查！"; }
+
+}  // namespace
+
+DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, double toleranceX,
+                              double toleranceY) {
+    if (lab.empty()) throw InputError("lab文件为空，没有界址点", fileName);
+    DuplicateResult result;
+    const CappedLines cap = CapLines(lab, kLabDuplicateLineCapacity);
+    if (cap.unread) result.warnings.push_back(UnreadLinesWarning(fileName, kLabDuplicateLineCapacity, cap.unread));
+    std::vector<double> numbers;
+    const Plane p = LabPlane(lab, cap.count, &numbers);
+    if (toleranceX >= 0 && toleranceY >= 0) {
+        const PointGrid grid(p.y, p.x, toleranceY, toleranceX);
+        ForEachClosePair(
+            grid, cap.count,
+            [&](std::size_t i, std::size_t j) {
+                return std::fabs(p.y[i] - p.y[j]) <= toleranceY && std::fabs(p.x[i] - p.x[j]) <= toleranceX;
+            },
+            [&](std::size_t i, std::size_t j) {
+                result.lines.push_back(LabPairLine(++result.count, numbers[i], numbers[j]));
+            });
+    }
+    result.message = kLabMessage;
+    return result;
+}
+
+DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, const DatDuplicateOptions& options) {
+    DuplicateResult result;
+    const CappedLines cap = CapLines(dat, kDatDuplicateCapacity);
+    if (cap.unread) result.warnings.push_back(UnreadLinesWarning(fileName, kDatDuplicateCapacity, cap.unread));
+    const Plane p = DatPlane(dat, cap.count, fileName);
+    const double reachY = options.method == DuplicateMethod::Radius ? options.radius : options.toleranceY;
+    const double reachX = options.method == DuplicateMethod::Radius ? options.radius : options.toleranceX;
+    if (options.method != DuplicateMethod::None && reachX >= 0 && reachY >= 0) {
+        const PointGrid grid(p.y, p.x, reachY, reachX);
+        ForEachClosePair(
+            grid, cap.count, [&](std::size_t i, std::size_t j) { return DatClose(p, i, j, options); },
+            [&](std::size_t i, std::size_t j) {
+                result.lines.push_back(DatPairLine(++result.count, dat, i, j, p, options));
+            });
+    }
+    result.message = DatDuplicateMessage(result.count);
+    return result;
+}
+
+DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, double radiusMillimetres) {
+    const double r = radiusMillimetres / 1000;
+    DatStream stream = ReadDatStream(text, fileName);
+    const Plane p = StrictPlane(stream.records, text, fileName);
+    DuplicateResult result;
+    result.warnings = std::move(stream.warnings);
+    const std::size_t n = stream.records.size();
+    std::vector<bool> dropped(n, false);
+    if (r >= 0) {
+        const PointGrid grid(p.y, p.x, r, r);
+        for (std::size_t j = 0; j < n; ++j) {
+            grid.ForNeighbours(j, [&](std::size_t i) {
+                if (dropped[j] || i >= j) return;
+                const double dx = p.x[i] - p.x[j], dy = p.y[i] - p.y[j];
+                if (std::sqrt(dx * dx + dy * dy) <= r) dropped[j] = true;
+            });
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        if (!dropped[k]) result.lines.push_back(RenumberedLine(++result.count, stream.records[k]));
+    result.message = CleanMessage(result.count);
+    return result;
+}
+
+DuplicateResult DatElevationRange(std::string_view text, const std::string& fileName, double lowest, double highest) {
+    DatStream stream = ReadDatStream(text, fileName);
+    DuplicateResult result;
+    result.warnings = std::move(stream.warnings);
+    for (const auto& record : stream.records) {
+        const double z = LeadingNumber(record[4]);
+        if (lowest <= z && z <= highest) result.lines.push_back(RenumberedLine(++result.count, record));
+    }
+    result.message = "提取完毕！实际包含有效点 " + Num(result.count) + " 个，请检查！";
+    return result;
+}
+
+DuplicateResult LabDuplicatesLiteral(const LineList& lab, double toleranceX, double toleranceY) {
+    DuplicateResult result;
+    std::vector<double> numbers;
+    const std::size_t count = std::min(lab.size(), kLabDuplicateLineCapacity);
+    const Plane p = LabPlane(lab, count, &numbers);
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i + 1; j < count; ++j)
+            if (std::fabs(p.y[i] - p.y[j]) <= toleranceY && std::fabs(p.x[i] - p.x[j]) <= toleranceX)
+                result.lines.push_back(LabPairLine(++result.count, numbers[i], numbers[j]));
+    result.message = kLabMessage;
+    return result;
+}
+
+DuplicateResult DatDuplicatesLiteral(const LineList& dat, const DatDuplicateOptions& options) {
+    DuplicateResult result;
+    const std::size_t count = std::min(dat.size(), kDatDuplicateCapacity);
+    const Plane p = DatPlane(dat, count, {});
+    if (options.method != DuplicateMethod::None)
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t j = i + 1; j < count; ++j)
+                if (DatClose(p, i, j, options)) result.lines.push_back(DatPairLine(++result.count, dat, i, j, p, options));
+    result.message = DatDuplicateMessage(result.count);
+    return result;
+}
+
+DuplicateResult DatDedupeLiteral(std::string_view text, double radiusMillimetres) {
+    const double r = radiusMillimetres / 1000;
+    DatStream stream = ReadDatStream(text, {});
+    const Plane p = StrictPlane(stream.records, text, {});
+    const std::size_t n = stream.records.size();
+    std::vector<std::size_t> closePredecessors(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const double dx = p.x[i] - p.x[j], dy = p.y[i] - p.y[j];
+            if (std::sqrt(dx * dx + dy * dy) <= r) ++closePredecessors[j];
+        }
+    DuplicateResult result;
+    for (std::size_t k = 0; k < n; ++k)
+        if (closePredecessors[k] == 0) result.lines.push_back(RenumberedLine(++result.count, stream.records[k]));
+    result.message = CleanMessage(result.count);
+    return result;
+}
+
+}  // namespace zelkano
