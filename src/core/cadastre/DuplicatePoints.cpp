@@ -1,6 +1,7 @@
 #include "core/cadastre/DuplicatePoints.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -14,7 +15,24 @@
 namespace zelkano {
 namespace {
 
-std::string Num(std::size_t v) { return GeneralText(static_cast<double>(v)); }
+// Whole numbers (running numbers, line numbers, counts) as GeneralText writes them.
+std::string Num(std::size_t v) { return std::to_string(v); }
+
+// The numeric value of a field: plain decimals ("3512345.678", "-0.5") directly, anything else
+// by the general leading-number rule. Both give the correctly rounded double.
+double FieldValue(std::string_view field) {
+    std::size_t k = field.size() && field[0] == '-' ? 1 : 0;
+    bool digit = false, point = false, plain = k < field.size();
+    for (std::size_t i = k; i < field.size() && plain; ++i) {
+        if (field[i] >= '0' && field[i] <= '9') digit = true;
+        else if (field[i] == '.' && !point) point = true;
+        else plain = false;
+    }
+    if (!plain || !digit || field[k] == '.') return LeadingNumber(field);
+    double value = 0;
+    std::from_chars(field.data() + k, field.data() + field.size(), value);
+    return k ? -value : value;
+}
 
 // Every pair i < j that `close` accepts among the grid's candidates, in the order of the double
 // loop: i ascending, then j ascending.
@@ -23,8 +41,8 @@ void ForEachClosePair(const PointGrid& grid, std::size_t n, Close&& close, Emit&
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < n; ++i) {
         found.clear();
-        grid.ForNeighbours(i, [&](std::size_t j) {
-            if (j > i && close(i, j)) found.push_back(j);
+        grid.ForNeighbours(i, [&](std::size_t j, double yj, double xj) {
+            if (j > i && close(i, yj, xj)) found.push_back(j);
         });
         std::sort(found.begin(), found.end());
         for (std::size_t j : found) emit(i, j);
@@ -70,8 +88,8 @@ Plane DatPlane(const LineList& dat, std::size_t count, const std::string& fileNa
                 throw InputError("点坐标记录应有点名、编码、Y、X、高程五项（至少四个逗号）", fileName, i + 1);
             from = c + 1;
         }
-        plane.y.push_back(LeadingNumber(line.substr(commas[1] + 1, commas[2] - commas[1] - 1)));
-        plane.x.push_back(LeadingNumber(line.substr(commas[2] + 1, commas[3] - commas[2] - 1)));
+        plane.y.push_back(FieldValue(line.substr(commas[1] + 1, commas[2] - commas[1] - 1)));
+        plane.x.push_back(FieldValue(line.substr(commas[2] + 1, commas[3] - commas[2] - 1)));
     }
     return plane;
 }
@@ -88,8 +106,8 @@ std::string DatPairLine(std::size_t n, const LineList& dat, std::size_t i, std::
     return line;
 }
 
-bool DatClose(const Plane& p, std::size_t i, std::size_t j, const DatDuplicateOptions& options) {
-    const double dx = std::fabs(p.x[i] - p.x[j]), dy = std::fabs(p.y[i] - p.y[j]);
+bool DatClose(const Plane& p, std::size_t i, double yj, double xj, const DatDuplicateOptions& options) {
+    const double dx = std::fabs(p.x[i] - xj), dy = std::fabs(p.y[i] - yj);
     if (options.method == DuplicateMethod::Radius) return std::sqrt(dx * dx + dy * dy) <= options.radius;
     return dx <= options.toleranceX && dy <= options.toleranceY;
 }
@@ -98,32 +116,95 @@ std::string DatDuplicateMessage(std::size_t n) {
     return "查找完毕！共发现重复点 " + Num(n) + " 个，重复点信息已发送至“重复点查找结果.txt”中，请检查！";
 }
 
-// The 1-based line on which item `item` (0-based) of the item stream stands. Used only to name a
-// line in a message, so it may take a second pass over the text.
-std::size_t LineOfItem(std::string_view text, std::size_t item) {
-    const LineList lines{std::string(text)};
-    std::size_t seen = 0;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const DatItems items = ReadDatItems(lines[k], SIZE_MAX);
-        seen += 5 * items.records.size() + items.leftoverItems;
-        if (seen > item) return k + 1;
+// Items on one line of the item stream: none on a blank line, else one more than its commas (a
+// comma at the end opens an empty item). A line with a double quote is counted by the item reader
+// itself, since a quoted item may hold commas.
+std::size_t ItemsOnLine(std::string_view line) {
+    if (line.find('"') != std::string_view::npos) {
+        const DatItems items = ReadDatItems(line, SIZE_MAX);
+        return 5 * items.records.size() + items.leftoverItems;
     }
-    return lines.size();
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return 0;
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
 }
 
+// Where item `item` (0-based) of the item stream stands: its 1-based line, and the number of lines
+// of the text. Used only for messages, so it may take a second pass over the text.
+struct ItemLine {
+    std::size_t line = 0, lines = 0;
+};
+ItemLine LineOfItem(std::string_view text, std::size_t item) {
+    ItemLine where;
+    std::size_t seen = 0, start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        ++where.lines;
+        seen += ItemsOnLine(text.substr(start, end - start));
+        if (seen > item && where.line == 0) where.line = where.lines;
+        start = end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
+                                                                                                      : end + 1;
+    }
+    if (where.line == 0) where.line = where.lines + 1;
+    return where;
+}
+
+// The records of a DAT file read as an item stream, as views into the text (or into `owned`).
 struct DatStream {
-    std::vector<DatFields> records;
+    std::vector<std::array<std::string_view, 5>> records;
+    std::vector<DatFields> owned;
     std::vector<std::string> warnings;
 };
 
+bool IsItemBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Without double quotes the item stream is simple: every line that is not blank splits at its
+// commas into items, each without its surrounding blanks. That path reads a million points
+// without a string per item; a text with quotes goes through the general item reader.
+bool ReadPlainItems(std::string_view text, DatStream& stream) {
+    if (text.find('"') != std::string_view::npos) return false;
+    stream.records.reserve(std::min<std::size_t>(kDatDuplicateCapacity, std::count(text.begin(), text.end(), '\n') + 1));
+    std::array<std::string_view, 5> record;
+    std::size_t filled = 0, start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
+                                                                                                      : end + 1;
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        std::size_t from = 0;
+        while (true) {
+            const std::size_t comma = std::min(line.find(',', from), line.size());
+            std::size_t a = from, b = comma;
+            while (a < b && IsItemBlank(line[a])) ++a;
+            while (b > a && IsItemBlank(line[b - 1])) --b;
+            if (stream.records.size() == kDatDuplicateCapacity) return true;
+            record[filled++] = line.substr(a, b - a);
+            if (filled == 5) {
+                stream.records.push_back(record);
+                filled = 0;
+            }
+            if (comma == line.size()) break;
+            from = comma + 1;
+        }
+    }
+    return true;
+}
+
 DatStream ReadDatStream(std::string_view text, const std::string& fileName) {
-    DatItems items = ReadDatItems(text, kDatDuplicateCapacity);
-    DatStream stream{std::move(items.records), {}};
-    if (items.limitReached) {
-        const std::size_t firstUnread = LineOfItem(text, 5 * kDatDuplicateCapacity);
-        const std::size_t total = LineList(std::string(text)).size();
-        stream.warnings.push_back("文件“" + fileName + "”超过 " + Num(kDatDuplicateCapacity) + " 个点，自第 " +
-                                  Num(firstUnread) + " 行起的 " + Num(total - firstUnread + 1) + " 行未读入");
+    DatStream stream;
+    if (!ReadPlainItems(text, stream)) {
+        DatItems items = ReadDatItems(text, kDatDuplicateCapacity);
+        stream.owned = std::move(items.records);
+        for (const auto& f : stream.owned) stream.records.push_back({f[0], f[1], f[2], f[3], f[4]});
+    }
+    if (stream.records.size() == kDatDuplicateCapacity) {
+        const ItemLine firstUnread = LineOfItem(text, 5 * kDatDuplicateCapacity);
+        if (firstUnread.line <= firstUnread.lines)
+            stream.warnings.push_back("文件“" + fileName + "”超过 " + Num(kDatDuplicateCapacity) + " 个点，自第 " +
+                                      Num(firstUnread.line) + " 行起的 " +
+                                      Num(firstUnread.lines - firstUnread.line + 1) + " 行未读入");
     }
     return stream;
 }
@@ -148,16 +229,22 @@ std::optional<double> StrictNumber(std::string_view text) {
         if (expDigits == 0) return std::nullopt;
     }
     if (k != text.size()) return std::nullopt;
-    std::string plain(text.substr(mantissa));
-    std::replace(plain.begin(), plain.end(), 'd', 'e');
-    std::replace(plain.begin(), plain.end(), 'D', 'e');
+    // from_chars takes neither the sign nor the exponent letter D of Fortran-style numbers.
+    std::string_view digitsText = text.substr(mantissa);
+    std::string withE;
+    if (digitsText.find_first_of("dD") != std::string_view::npos) {
+        withE = std::string(digitsText);
+        std::replace(withE.begin(), withE.end(), 'd', 'e');
+        std::replace(withE.begin(), withE.end(), 'D', 'e');
+        digitsText = withE;
+    }
     double value = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    const auto [end, ec] = std::from_chars(digitsText.data(), digitsText.data() + digitsText.size(), value);
+    if (ec != std::errc() || end != digitsText.data() + digitsText.size()) return std::nullopt;
     return text[0] == '-' ? -value : value;
 }
 
-Plane StrictPlane(const std::vector<DatFields>& records, std::string_view text, const std::string& fileName) {
+Plane StrictPlane(const std::vector<std::array<std::string_view, 5>>& records, std::string_view text, const std::string& fileName) {
     Plane plane;
     plane.y.reserve(records.size());
     plane.x.reserve(records.size());
@@ -166,9 +253,9 @@ Plane StrictPlane(const std::vector<DatFields>& records, std::string_view text, 
         const auto x = StrictNumber(records[k][3]);
         if (!y || !x) {
             const bool yBad = !y;
-            throw InputError(std::string(yBad ? "Y" : "X") + "坐标“" + (yBad ? records[k][2] : records[k][3]) +
+            throw InputError(std::string(yBad ? "Y" : "X") + "坐标“" + std::string(records[k][yBad ? 2 : 3]) +
                                  "”不是数字",
-                             fileName, LineOfItem(text, 5 * k + (yBad ? 2 : 3)));
+                             fileName, LineOfItem(text, 5 * k + (yBad ? 2 : 3)).line);
         }
         plane.y.push_back(*y);
         plane.x.push_back(*x);
@@ -176,8 +263,11 @@ Plane StrictPlane(const std::vector<DatFields>& records, std::string_view text, 
     return plane;
 }
 
-std::string RenumberedLine(std::size_t m, const DatFields& r) {
-    return Num(m) + "," + r[1] + "," + r[2] + "," + r[3] + "," + r[4];
+std::string RenumberedLine(std::size_t m, const std::array<std::string_view, 5>& r) {
+    std::string line = Num(m);
+    line.reserve(line.size() + r[1].size() + r[2].size() + r[3].size() + r[4].size() + 4);
+    for (std::size_t k = 1; k < 5; ++k) line.append(",").append(r[k]);
+    return line;
 }
 
 std::string CleanMessage(std::size_t written) { return "清理完毕！实际包含有效点 " + Num(written) + " 个，请检查！"; }
@@ -196,8 +286,8 @@ DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, 
         const PointGrid grid(p.y, p.x, toleranceY, toleranceX);
         ForEachClosePair(
             grid, cap.count,
-            [&](std::size_t i, std::size_t j) {
-                return std::fabs(p.y[i] - p.y[j]) <= toleranceY && std::fabs(p.x[i] - p.x[j]) <= toleranceX;
+            [&](std::size_t i, double yj, double xj) {
+                return std::fabs(p.y[i] - yj) <= toleranceY && std::fabs(p.x[i] - xj) <= toleranceX;
             },
             [&](std::size_t i, std::size_t j) {
                 result.lines.push_back(LabPairLine(++result.count, numbers[i], numbers[j]));
@@ -217,7 +307,7 @@ DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, 
     if (options.method != DuplicateMethod::None && reachX >= 0 && reachY >= 0) {
         const PointGrid grid(p.y, p.x, reachY, reachX);
         ForEachClosePair(
-            grid, cap.count, [&](std::size_t i, std::size_t j) { return DatClose(p, i, j, options); },
+            grid, cap.count, [&](std::size_t i, double yj, double xj) { return DatClose(p, i, yj, xj, options); },
             [&](std::size_t i, std::size_t j) {
                 result.lines.push_back(DatPairLine(++result.count, dat, i, j, p, options));
             });
@@ -237,11 +327,14 @@ DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, do
     if (r >= 0) {
         const PointGrid grid(p.y, p.x, r, r);
         for (std::size_t j = 0; j < n; ++j) {
-            grid.ForNeighbours(j, [&](std::size_t i) {
-                if (dropped[j] || i >= j) return;
-                const double dx = p.x[i] - p.x[j], dy = p.y[i] - p.y[j];
-                if (std::sqrt(dx * dx + dy * dy) <= r) dropped[j] = true;
+            const double yj = p.y[j], xj = p.x[j];
+            bool close = false;
+            grid.ForNeighbours(j, [&](std::size_t i, double yi, double xi) {
+                if (close || i >= j) return;
+                const double dx = xi - xj, dy = yi - yj;
+                close = std::sqrt(dx * dx + dy * dy) <= r;
             });
+            dropped[j] = close;
         }
     }
     for (std::size_t k = 0; k < n; ++k)
@@ -255,7 +348,7 @@ DuplicateResult DatElevationRange(std::string_view text, const std::string& file
     DuplicateResult result;
     result.warnings = std::move(stream.warnings);
     for (const auto& record : stream.records) {
-        const double z = LeadingNumber(record[4]);
+        const double z = FieldValue(record[4]);
         if (lowest <= z && z <= highest) result.lines.push_back(RenumberedLine(++result.count, record));
     }
     result.message = "提取完毕！实际包含有效点 " + Num(result.count) + " 个，请检查！";
@@ -282,7 +375,7 @@ DuplicateResult DatDuplicatesLiteral(const LineList& dat, const DatDuplicateOpti
     if (options.method != DuplicateMethod::None)
         for (std::size_t i = 0; i < count; ++i)
             for (std::size_t j = i + 1; j < count; ++j)
-                if (DatClose(p, i, j, options)) result.lines.push_back(DatPairLine(++result.count, dat, i, j, p, options));
+                if (DatClose(p, i, p.y[j], p.x[j], options)) result.lines.push_back(DatPairLine(++result.count, dat, i, j, p, options));
     result.message = DatDuplicateMessage(result.count);
     return result;
 }

@@ -1,12 +1,15 @@
 #pragma once
-// A uniform grid over plane points for the tolerance searches of the duplicate-point tools: every
-// pair of points whose coordinate differences lie within the tolerances falls into the same or
-// neighbouring cells, so a search looks at nine cells instead of the whole table.
+// A uniform grid over plane points for the tolerance searches of the duplicate-point tools. The
+// cells are at least twice as wide as the tolerances, so the points within tolerance of a point
+// lie in its own cell and at most the one neighbour towards which the point sits in each
+// direction: at most four cells to look at instead of the whole table, and only its own cell for
+// a point further than the tolerance from the cell's edges.
 //
-// The cells are a little wider than the tolerances (and never narrower than a billionth of the
-// largest coordinate), so that the rounding of coordinate / cell width can never put two points
-// within tolerance two cells apart: the search stays exact, whatever the tolerances and
-// coordinates. Points are listed per cell in ascending index order.
+// The cells are a little wider than that (and never narrower than a billionth of the largest
+// coordinate), so that the rounding of coordinate / cell width cannot hide a neighbour: the search
+// stays exact, whatever the tolerances and coordinates. Where the points are sparse the cells grow
+// to about one point each, which keeps the cell table small. Points are listed per cell in
+// ascending index order.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,34 +22,42 @@ public:
     // toleranceY, toleranceX: the largest |ΔY| and |ΔX| that a search must find (≥ 0).
     PointGrid(std::span<const double> y, std::span<const double> x, double toleranceY, double toleranceX);
 
-    // Calls visit(j) for every point j in the cell of point i and its eight neighbours: a superset
-    // of the points within the tolerances of i (i itself included), cell by cell, each cell's
-    // points in ascending order.
+    // Calls visit(j, yj, xj) for every point j in the cells around point i (its own cell, and those
+    // of the up to three neighbours within its reach): a superset of the
+    // points within the tolerances of i (i itself included), cell by cell, each cell's points in
+    // ascending order. The coordinates come from the grid's own copy, kept in cell order.
     template <class Visit>
     void ForNeighbours(std::size_t i, Visit&& visit) const {
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            for (std::int64_t dx = -1; dx <= 1; ++dx) {
-                const std::uint32_t cell = Find(cellY_[i] + dy, cellX_[i] + dx);
-                if (cell == kNone) continue;
-                for (std::uint32_t k = start_[cell]; k < start_[cell + 1]; ++k) visit(std::size_t{members_[k]});
-            }
-        }
+        VisitCell(cellOfPoint_[i], visit);
+        const std::int64_t cy = cells_[cellOfPoint_[i]].cy, cx = cells_[cellOfPoint_[i]].cx;
+        if (towardsY_[i]) VisitCell(Find(cy + towardsY_[i], cx), visit);
+        if (towardsX_[i]) VisitCell(Find(cy, cx + towardsX_[i]), visit);
+        if (towardsY_[i] && towardsX_[i]) VisitCell(Find(cy + towardsY_[i], cx + towardsX_[i]), visit);
     }
 
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
-    struct Slot {
+    template <class Visit>
+    void VisitCell(std::uint32_t cell, Visit& visit) const {
+        if (cell == kNone) return;
+        for (std::uint32_t k = start_[cell]; k < start_[cell + 1]; ++k)
+            visit(std::size_t{members_[k]}, memberY_[k], memberX_[k]);
+    }
+    struct CellCoords {
         std::int64_t cy, cx;
-        std::uint32_t cell = kNone;
     };
     std::uint32_t Find(std::int64_t cy, std::int64_t cx) const;
     std::size_t SlotOf(std::int64_t cy, std::int64_t cx) const;
 
-    std::vector<std::int64_t> cellY_, cellX_;  // cell of each point
-    std::vector<Slot> slots_;                  // open addressing: cell coordinates → cell number
+    std::vector<std::uint32_t> cellOfPoint_;
+    // -1 or +1 when the point lies within reach of the lower or upper neighbour cell, else 0.
+    std::vector<std::int8_t> towardsY_, towardsX_;
+    std::vector<std::uint32_t> slots_;  // open addressing: cell coordinates → cell number
+    std::vector<CellCoords> cells_;     // coordinates of each cell
     std::size_t mask_ = 0;
     std::vector<std::uint32_t> start_;    // start_[c] … start_[c + 1]: the members of cell c
     std::vector<std::uint32_t> members_;  // point indices, by cell, ascending within a cell
+    std::vector<double> memberY_, memberX_;
 };
 
 }  // namespace zelkano
