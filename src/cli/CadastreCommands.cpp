@@ -26,6 +26,13 @@ void Finish(const CliContext& context, const std::string& output, const std::vec
     PrintWarnings(context.err, warnings);
 }
 
+// The input decoded for the core; a file of plain ASCII (most point files) is used as read.
+std::string ReadDecoded(const std::string& path, TextEncoding encoding) {
+    std::string bytes = ReadInput(path);
+    if (encoding == TextEncoding::Utf8 || IsAscii(bytes)) return bytes;
+    return DecodeText(bytes, encoding);
+}
+
 struct InOut {
     std::string input, output;
 };
@@ -177,7 +184,7 @@ Action DefineDatDuplicates(CLI::App& command) {
             options.toleranceX = LeadingNumber(o->dx);
             options.toleranceY = LeadingNumber(o->dy);
         }
-        const DuplicateResult r = DatDuplicates(ReadInputLines(o->io.input, context.encoding), o->io.input, options);
+        const DuplicateResult r = DatDuplicates(LineList(ReadDecoded(o->io.input, context.encoding)), o->io.input, options);
         Finish(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }
@@ -193,7 +200,7 @@ Action DefineDatDedupe(CLI::App& command) {
     command.footer("Drops every point within the radius of an earlier point and renumbers the rest 1, 2, 3 ….");
     return [o](const CliContext& context) {
         const DuplicateResult r =
-            DatDedupe(DecodeText(ReadInput(o->io.input), context.encoding), o->io.input, LeadingNumber(o->radiusMm));
+            DatDedupe(ReadDecoded(o->io.input, context.encoding), o->io.input, LeadingNumber(o->radiusMm));
         Finish(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }
@@ -209,7 +216,7 @@ Action DefineDatElevationRange(CLI::App& command) {
     command.add_option("--max", o->highest, "highest elevation, metres (inclusive)")->default_str("400");
     command.footer("Keeps the points with min ≤ Z ≤ max and renumbers them 1, 2, 3 ….");
     return [o](const CliContext& context) {
-        const DuplicateResult r = DatElevationRange(DecodeText(ReadInput(o->io.input), context.encoding), o->io.input,
+        const DuplicateResult r = DatElevationRange(ReadDecoded(o->io.input, context.encoding), o->io.input,
                                                     LeadingNumber(o->lowest), LeadingNumber(o->highest));
         Finish(context, o->io.output, r.lines, r.message, r.warnings);
     };

@@ -149,11 +149,23 @@ ItemLine LineOfItem(std::string_view text, std::size_t item) {
     return where;
 }
 
-// The records of a DAT file read as an item stream, as views into the text (or into `owned`).
+// The records of a DAT file read as an item stream: code, Y, X and Z of each (the point name is
+// never written back), as places in the text, or in `owned` for a text with quotes.
+struct ItemRef {
+    std::uint32_t offset = 0, length = 0;
+};
 struct DatStream {
-    std::vector<std::array<std::string_view, 5>> records;
-    std::vector<DatFields> owned;
+    std::string_view text;
+    std::string owned;
+    bool usesOwned = false;
+    std::vector<std::array<ItemRef, 4>> records;
     std::vector<std::string> warnings;
+
+    // Field 1 (code) to 4 (Z) of record r.
+    std::string_view Item(std::size_t r, std::size_t field) const {
+        const ItemRef ref = records[r][field - 1];
+        return std::string_view(usesOwned ? owned : text).substr(ref.offset, ref.length);
+    }
 };
 
 bool IsItemBlank(char c) { return c == ' ' || c == '\t'; }
@@ -164,11 +176,12 @@ bool IsItemBlank(char c) { return c == ' ' || c == '\t'; }
 bool ReadPlainItems(std::string_view text, DatStream& stream) {
     if (text.find('"') != std::string_view::npos) return false;
     stream.records.reserve(std::min<std::size_t>(kDatDuplicateCapacity, std::count(text.begin(), text.end(), '\n') + 1));
-    std::array<std::string_view, 5> record;
+    std::array<ItemRef, 4> record;
     std::size_t filled = 0, start = 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
+        const std::size_t lineStart = start;
         const std::string_view line = text.substr(start, end - start);
         start = end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
                                                                                                       : end + 1;
@@ -180,8 +193,8 @@ bool ReadPlainItems(std::string_view text, DatStream& stream) {
             while (a < b && IsItemBlank(line[a])) ++a;
             while (b > a && IsItemBlank(line[b - 1])) --b;
             if (stream.records.size() == kDatDuplicateCapacity) return true;
-            record[filled++] = line.substr(a, b - a);
-            if (filled == 5) {
+            if (filled > 0) record[filled - 1] = {static_cast<std::uint32_t>(lineStart + a), static_cast<std::uint32_t>(b - a)};
+            if (++filled == 5) {
                 stream.records.push_back(record);
                 filled = 0;
             }
@@ -193,11 +206,20 @@ bool ReadPlainItems(std::string_view text, DatStream& stream) {
 }
 
 DatStream ReadDatStream(std::string_view text, const std::string& fileName) {
+    if (text.size() >= UINT32_MAX) throw InputError("文件过大，无法读入", fileName);
     DatStream stream;
+    stream.text = text;
     if (!ReadPlainItems(text, stream)) {
-        DatItems items = ReadDatItems(text, kDatDuplicateCapacity);
-        stream.owned = std::move(items.records);
-        for (const auto& f : stream.owned) stream.records.push_back({f[0], f[1], f[2], f[3], f[4]});
+        const DatItems items = ReadDatItems(text, kDatDuplicateCapacity);
+        stream.usesOwned = true;
+        for (const auto& f : items.records) {
+            std::array<ItemRef, 4> record;
+            for (std::size_t k = 1; k < 5; ++k) {
+                record[k - 1] = {static_cast<std::uint32_t>(stream.owned.size()), static_cast<std::uint32_t>(f[k].size())};
+                stream.owned += f[k];
+            }
+            stream.records.push_back(record);
+        }
     }
     if (stream.records.size() == kDatDuplicateCapacity) {
         const ItemLine firstUnread = LineOfItem(text, 5 * kDatDuplicateCapacity);
@@ -244,16 +266,18 @@ std::optional<double> StrictNumber(std::string_view text) {
     return text[0] == '-' ? -value : value;
 }
 
-Plane StrictPlane(const std::vector<std::array<std::string_view, 5>>& records, std::string_view text, const std::string& fileName) {
+Plane StrictPlane(const DatStream& stream, const std::string& fileName) {
     Plane plane;
-    plane.y.reserve(records.size());
-    plane.x.reserve(records.size());
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        const auto y = StrictNumber(records[k][2]);
-        const auto x = StrictNumber(records[k][3]);
+    const std::string_view text = stream.text;
+    const std::size_t n = stream.records.size();
+    plane.y.reserve(n);
+    plane.x.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto y = StrictNumber(stream.Item(k, 2));
+        const auto x = StrictNumber(stream.Item(k, 3));
         if (!y || !x) {
             const bool yBad = !y;
-            throw InputError(std::string(yBad ? "Y" : "X") + "坐标“" + std::string(records[k][yBad ? 2 : 3]) +
+            throw InputError(std::string(yBad ? "Y" : "X") + "坐标“" + std::string(stream.Item(k, yBad ? 2 : 3)) +
                                  "”不是数字",
                              fileName, LineOfItem(text, 5 * k + (yBad ? 2 : 3)).line);
         }
@@ -263,10 +287,11 @@ Plane StrictPlane(const std::vector<std::array<std::string_view, 5>>& records, s
     return plane;
 }
 
-std::string RenumberedLine(std::size_t m, const std::array<std::string_view, 5>& r) {
+std::string RenumberedLine(std::size_t m, const DatStream& stream, std::size_t r) {
     std::string line = Num(m);
-    line.reserve(line.size() + r[1].size() + r[2].size() + r[3].size() + r[4].size() + 4);
-    for (std::size_t k = 1; k < 5; ++k) line.append(",").append(r[k]);
+    line.reserve(line.size() + 4 + stream.Item(r, 1).size() + stream.Item(r, 2).size() + stream.Item(r, 3).size() +
+                 stream.Item(r, 4).size());
+    for (std::size_t k = 1; k < 5; ++k) line.append(",").append(stream.Item(r, k));
     return line;
 }
 
@@ -319,7 +344,7 @@ DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, 
 DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, double radiusMillimetres) {
     const double r = radiusMillimetres / 1000;
     DatStream stream = ReadDatStream(text, fileName);
-    const Plane p = StrictPlane(stream.records, text, fileName);
+    const Plane p = StrictPlane(stream, fileName);
     DuplicateResult result;
     result.warnings = std::move(stream.warnings);
     const std::size_t n = stream.records.size();
@@ -338,7 +363,7 @@ DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, do
         }
     }
     for (std::size_t k = 0; k < n; ++k)
-        if (!dropped[k]) result.lines.push_back(RenumberedLine(++result.count, stream.records[k]));
+        if (!dropped[k]) result.lines.push_back(RenumberedLine(++result.count, stream, k));
     result.message = CleanMessage(result.count);
     return result;
 }
@@ -347,9 +372,9 @@ DuplicateResult DatElevationRange(std::string_view text, const std::string& file
     DatStream stream = ReadDatStream(text, fileName);
     DuplicateResult result;
     result.warnings = std::move(stream.warnings);
-    for (const auto& record : stream.records) {
-        const double z = FieldValue(record[4]);
-        if (lowest <= z && z <= highest) result.lines.push_back(RenumberedLine(++result.count, record));
+    for (std::size_t k = 0; k < stream.records.size(); ++k) {
+        const double z = FieldValue(stream.Item(k, 4));
+        if (lowest <= z && z <= highest) result.lines.push_back(RenumberedLine(++result.count, stream, k));
     }
     result.message = "提取完毕！实际包含有效点 " + Num(result.count) + " 个，请检查！";
     return result;
@@ -383,7 +408,7 @@ DuplicateResult DatDuplicatesLiteral(const LineList& dat, const DatDuplicateOpti
 DuplicateResult DatDedupeLiteral(std::string_view text, double radiusMillimetres) {
     const double r = radiusMillimetres / 1000;
     DatStream stream = ReadDatStream(text, {});
-    const Plane p = StrictPlane(stream.records, text, {});
+    const Plane p = StrictPlane(stream, {});
     const std::size_t n = stream.records.size();
     std::vector<std::size_t> closePredecessors(n, 0);
     for (std::size_t i = 0; i < n; ++i)
@@ -393,7 +418,7 @@ DuplicateResult DatDedupeLiteral(std::string_view text, double radiusMillimetres
         }
     DuplicateResult result;
     for (std::size_t k = 0; k < n; ++k)
-        if (closePredecessors[k] == 0) result.lines.push_back(RenumberedLine(++result.count, stream.records[k]));
+        if (closePredecessors[k] == 0) result.lines.push_back(RenumberedLine(++result.count, stream, k));
     result.message = CleanMessage(result.count);
     return result;
 }
