@@ -158,6 +158,7 @@ struct DatStream {
     std::string_view text;
     std::string owned;
     bool usesOwned = false;
+    bool limitReached = false;  // items left unread at the capacity
     std::vector<std::array<ItemRef, 4>> records;
     std::vector<std::string> warnings;
 
@@ -177,29 +178,36 @@ bool ReadPlainItems(std::string_view text, DatStream& stream) {
     if (text.find('"') != std::string_view::npos) return false;
     stream.records.reserve(std::min<std::size_t>(kDatDuplicateCapacity, std::count(text.begin(), text.end(), '\n') + 1));
     std::array<ItemRef, 4> record;
-    std::size_t filled = 0, start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::size_t lineStart = start;
-        const std::string_view line = text.substr(start, end - start);
-        start = end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
-                                                                                                      : end + 1;
-        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-        std::size_t from = 0;
-        while (true) {
-            const std::size_t comma = std::min(line.find(',', from), line.size());
-            std::size_t a = from, b = comma;
-            while (a < b && IsItemBlank(line[a])) ++a;
-            while (b > a && IsItemBlank(line[b - 1])) --b;
-            if (stream.records.size() == kDatDuplicateCapacity) return true;
-            if (filled > 0) record[filled - 1] = {static_cast<std::uint32_t>(lineStart + a), static_cast<std::uint32_t>(b - a)};
-            if (++filled == 5) {
-                stream.records.push_back(record);
-                filled = 0;
-            }
-            if (comma == line.size()) break;
-            from = comma + 1;
+    std::size_t filled = 0;
+    // Returns false once the capacity is reached with this item still to read.
+    auto item = [&](std::size_t a, std::size_t b) {
+        while (a < b && IsItemBlank(text[a])) ++a;
+        while (b > a && IsItemBlank(text[b - 1])) --b;
+        if (stream.records.size() == kDatDuplicateCapacity) return false;
+        if (filled > 0) record[filled - 1] = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b - a)};
+        if (++filled == 5) {
+            stream.records.push_back(record);
+            filled = 0;
+        }
+        return true;
+    };
+    // One pass: an item ends at a comma or a line end; a line of nothing but blanks holds none.
+    const std::size_t n = text.size();
+    std::size_t itemStart = 0;
+    bool lineHasItems = false;
+    for (std::size_t p = 0; p <= n; ++p) {
+        const char c = p < n ? text[p] : '\n';  // the end of the text ends the last line
+        if (c == ',') {
+            if (!item(itemStart, p)) return stream.limitReached = true;
+            itemStart = p + 1;
+            lineHasItems = true;
+        } else if (c == '\r' || c == '\n') {
+            if (lineHasItems && !item(itemStart, p)) return stream.limitReached = true;
+            if (c == '\r' && p + 1 < n && text[p + 1] == '\n') ++p;
+            itemStart = p + 1;
+            lineHasItems = false;
+        } else if (!IsItemBlank(c)) {
+            lineHasItems = true;
         }
     }
     return true;
@@ -212,6 +220,7 @@ DatStream ReadDatStream(std::string_view text, const std::string& fileName) {
     if (!ReadPlainItems(text, stream)) {
         const DatItems items = ReadDatItems(text, kDatDuplicateCapacity);
         stream.usesOwned = true;
+        stream.limitReached = items.limitReached;
         for (const auto& f : items.records) {
             std::array<ItemRef, 4> record;
             for (std::size_t k = 1; k < 5; ++k) {
@@ -221,10 +230,9 @@ DatStream ReadDatStream(std::string_view text, const std::string& fileName) {
             stream.records.push_back(record);
         }
     }
-    if (stream.records.size() == kDatDuplicateCapacity) {
+    if (stream.limitReached) {
         const ItemLine firstUnread = LineOfItem(text, 5 * kDatDuplicateCapacity);
-        if (firstUnread.line <= firstUnread.lines)
-            stream.warnings.push_back("文件“" + fileName + "”超过 " + Num(kDatDuplicateCapacity) + " 个点，自第 " +
+        stream.warnings.push_back("文件“" + fileName + "”超过 " + Num(kDatDuplicateCapacity) + " 个点，自第 " +
                                       Num(firstUnread.line) + " 行起的 " +
                                       Num(firstUnread.lines - firstUnread.line + 1) + " 行未读入");
     }
@@ -348,7 +356,7 @@ DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, do
     DuplicateResult result;
     result.warnings = std::move(stream.warnings);
     const std::size_t n = stream.records.size();
-    std::vector<bool> dropped(n, false);
+    std::vector<char> dropped(n, 0);
     if (r >= 0) {
         const PointGrid grid(p.y, p.x, r, r);
         for (std::size_t j = 0; j < n; ++j) {

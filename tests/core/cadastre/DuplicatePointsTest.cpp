@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/cadastre/DuplicatePoints.hpp"
+#include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
 
@@ -112,6 +113,25 @@ TEST(DatDedupe, ItemsSpanLinesAndBlanksAndQuotesAreDropped) {
     // Items run across line ends: five items make one record wherever they stand.
     const DuplicateResult r = DatDedupe("A, c1 ,\"1.5\"\r\n2,3\r\nB,c2,9,9,4\r\n", "a.dat", 50);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"1,c1,1.5,2,3", "2,c2,9,9,4"}));
+}
+
+// The clean-up and the extraction read files without quotes on a fast path of their own; it must
+// split items exactly as the general item reader does.
+TEST(DatElevationRange, ReadsItemsAsTheItemReaderDoes) {
+    const std::string texts[] = {
+        "A,c, 1 ,2,300\r\n\r\n  \t \r\nB,,3,4,\r\nC,d,5,6,310",  // blank lines, blanks, no final line end
+        "A,c,1,2,300,\rB,c,3,4,305\rC,",                            // lone CR, trailing commas
+        "A,c,1\n2,300\nB\n,c,3,4,301\n\n",                          // records across lines
+        "\"A,1\",c,1,2,300\r\nB,c,3,4,302\r\n",                       // quotes: the general reader
+    };
+    for (const auto& text : texts) {
+        std::vector<std::string> expected;
+        std::size_t m = 0;
+        for (const auto& r : ReadDatItems(text, kDatDuplicateCapacity).records)
+            if (LeadingNumber(r[4]) >= 200 && LeadingNumber(r[4]) <= 400)
+                expected.push_back(std::to_string(++m) + "," + r[1] + "," + r[2] + "," + r[3] + "," + r[4]);
+        EXPECT_EQ(DatElevationRange(text, "a.dat", 200, 400).lines, expected) << text;
+    }
 }
 
 TEST(DatDedupe, NamesTheLineOfANonNumericCoordinate) {
