@@ -6,18 +6,10 @@
 #include "core/cadastre/CadastralSort.hpp"
 #include "core/cadastre/DuplicatePoints.hpp"
 #include "core/cadastre/LinLandClass.hpp"
-#include "core/common/CharPos.hpp"
 #include "core/common/NumberText.hpp"
 
 namespace zelkano::cli {
 namespace {
-
-// The path without its last `count` characters, as the windows propose output names (the input's
-// name without its extension).
-std::string WithoutLast(const std::string& path, std::size_t count) {
-    const std::size_t length = CharCount(path);
-    return std::string(CharLeft(path, length > count ? length - count : 0));
-}
 
 void Finish(const CliContext& context, const std::string& output, const std::vector<std::string>& lines,
             const std::string& message, const std::vector<std::string>& warnings) {
@@ -71,8 +63,8 @@ Action DefineBlockProcess(CLI::App& command) {
                                                 {LeadingNumber(o->stateLimit), LeadingNumber(o->collectiveLimit)});
         // The window proposes the input names without their extensions, and its save dialogs add
         // .xy and .lin; a bare "blk" for both would let the lin file overwrite the xy file.
-        const std::string xy = o->xy.empty() ? WithoutLast(o->lab, 4) + ".xy" : o->xy;
-        const std::string lin = o->lin.empty() ? WithoutLast(o->line, 5) + ".lin" : o->lin;
+        const std::string xy = o->xy.empty() ? WithoutLastChars(o->lab, 4) + ".xy" : o->xy;
+        const std::string lin = o->lin.empty() ? WithoutLastChars(o->line, 5) + ".lin" : o->lin;
         const auto folder = result.reports.empty() ? std::filesystem::path() : PrepareOutDir(o->outDir);
         // Everything is encoded before anything is committed, so a refusal leaves no file behind.
         std::vector<std::unique_ptr<TextFileWriter>> writers;
@@ -85,6 +77,8 @@ Action DefineBlockProcess(CLI::App& command) {
         for (const auto& report : result.reports) add(folder / report.name, report.lines);
         for (auto& writer : writers) writer->Commit();
 
+        // The short information lines are reported as the run meets them: warnings here.
+        for (const auto& l : result.shortInformationLines) context.err << "警告：" << l << '\n';
         for (const auto& l : result.messageWindowLines) context.out << l << '\n';
         if (result.landClassNotice) PrintMessage(context.out, *result.landClassNotice);
         PrintMessage(context.out, result.summary);

@@ -128,7 +128,7 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
             pendingCountLine = lineNo;
         } else if (comma == 0) {
             if (CharCount(text) <= 21) {
-                result.warnings.push_back(" line文件宗地信息行出错!所在行号:" + Num(lineNo));
+                result.shortInformationLines.push_back(" line文件宗地信息行出错!所在行号:" + Num(lineNo));
                 continue;
             }
             if (parcels.size() == kBlockParcelCapacity)

@@ -52,9 +52,10 @@ struct BlockResult {
     // Lines printed on the message window form1 (1 to 30 wrong land classes).
     std::vector<std::string> messageWindowLines;
     std::string summary;  // lines joined by CR LF
-    // Information lines too short to parse (" line文件宗地信息行出错!所在行号:N") and lines left
-    // unread at a capacity.
-    std::vector<std::string> warnings;
+    // The message for each information line too short to parse (" line文件宗地信息行出错!所在行号:N"),
+    // shown while the run goes on; such a line is left out.
+    std::vector<std::string> shortInformationLines;
+    std::vector<std::string> warnings;  // lines left unread at a capacity
 };
 
 // Throws InputError for what the run refuses: an empty lab file, more than 5000 parcels, a vertex

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/common/CharPos.hpp"
 #include "core/common/NumberText.hpp"
 
 namespace zelkano {
@@ -36,6 +37,11 @@ std::optional<std::int32_t> ToInt32(double value) {
     const double r = std::nearbyint(value);
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
     return static_cast<std::int32_t>(r);
+}
+
+std::string WithoutLastChars(std::string_view path, std::size_t count) {
+    const std::size_t length = CharCount(path);
+    return std::string(CharLeft(path, length > count ? length - count : 0));
 }
 
 CappedLines CapLines(const LineList& lines, std::size_t capacity) {
