@@ -137,9 +137,9 @@ private slots:
         QWidget* xy = windows->Open("XY文件排序");
         dialogs->openAnswers = {Path("a.xy")};
         Click(xy, "Command1");
-        Click(xy, "Command2");  // cancelled: "a." beside the input
-        QCOMPARE(dialogs->defaultNames.last(), Path("a."));
-        QCOMPARE(Read(Path("a.")), (std::vector<std::string>{"5,7,8,5", "12,1.000,2.000,5", "13,3,4,5"}));
+        Click(xy, "Command2");  // cancelled: "a" beside the input
+        QCOMPARE(dialogs->defaultNames.last(), Path("a"));
+        QCOMPARE(Read(Path("a")), (std::vector<std::string>{"5,7,8,5", "12,1.000,2.000,5", "13,3,4,5"}));
         QCOMPARE(dialogs->messages.last(), QString("XY文件已按从小到大排序！请检查！"));
     }
 
