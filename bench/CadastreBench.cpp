@@ -96,6 +96,12 @@ void BM_BlockProcessAtCapacity(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockProcessAtCapacity)->Unit(benchmark::kMillisecond);
 
+void BM_LabDuplicatesAtCapacity(benchmark::State& state) {
+    const LineList& lab = CapacityBlock().lab;  // 100000 points, 2 cm tolerances
+    for (auto _ : state) benchmark::DoNotOptimize(LabDuplicates(lab, "a.lab", 0.02, 0.02).count);
+}
+BENCHMARK(BM_LabDuplicatesAtCapacity)->Unit(benchmark::kMillisecond);
+
 void BM_XySortDescendingPairs(benchmark::State& state) {
     std::string xy;
     for (int i = 100000; i > 0; --i) xy += std::to_string(i / 2) + ",1.000,2.000,5\r\n";

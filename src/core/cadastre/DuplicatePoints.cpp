@@ -388,47 +388,4 @@ DuplicateResult DatElevationRange(std::string_view text, const std::string& file
     return result;
 }
 
-DuplicateResult LabDuplicatesLiteral(const LineList& lab, double toleranceX, double toleranceY) {
-    DuplicateResult result;
-    std::vector<double> numbers;
-    const std::size_t count = std::min(lab.size(), kLabDuplicateLineCapacity);
-    const Plane p = LabPlane(lab, count, &numbers);
-    for (std::size_t i = 0; i < count; ++i)
-        for (std::size_t j = i + 1; j < count; ++j)
-            if (std::fabs(p.y[i] - p.y[j]) <= toleranceY && std::fabs(p.x[i] - p.x[j]) <= toleranceX)
-                result.lines.push_back(LabPairLine(++result.count, numbers[i], numbers[j]));
-    result.message = kLabMessage;
-    return result;
-}
-
-DuplicateResult DatDuplicatesLiteral(const LineList& dat, const DatDuplicateOptions& options) {
-    DuplicateResult result;
-    const std::size_t count = std::min(dat.size(), kDatDuplicateCapacity);
-    const Plane p = DatPlane(dat, count, {});
-    if (options.method != DuplicateMethod::None)
-        for (std::size_t i = 0; i < count; ++i)
-            for (std::size_t j = i + 1; j < count; ++j)
-                if (DatClose(p, i, p.y[j], p.x[j], options)) result.lines.push_back(DatPairLine(++result.count, dat, i, j, p, options));
-    result.message = DatDuplicateMessage(result.count);
-    return result;
-}
-
-DuplicateResult DatDedupeLiteral(std::string_view text, double radiusMillimetres) {
-    const double r = radiusMillimetres / 1000;
-    DatStream stream = ReadDatStream(text, {});
-    const Plane p = StrictPlane(stream, {});
-    const std::size_t n = stream.records.size();
-    std::vector<std::size_t> closePredecessors(n, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const double dx = p.x[i] - p.x[j], dy = p.y[i] - p.y[j];
-            if (std::sqrt(dx * dx + dy * dy) <= r) ++closePredecessors[j];
-        }
-    DuplicateResult result;
-    for (std::size_t k = 0; k < n; ++k)
-        if (closePredecessors[k] == 0) result.lines.push_back(RenumberedLine(++result.count, stream, k));
-    result.message = CleanMessage(result.count);
-    return result;
-}
-
 }  // namespace zelkano

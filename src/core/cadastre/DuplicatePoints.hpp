@@ -54,9 +54,4 @@ DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, do
 DuplicateResult DatElevationRange(std::string_view text, const std::string& fileName, double lowest,
                                   double highest);
 
-// The literal double loops, quadratic; the references that the fast searches are tested against.
-DuplicateResult LabDuplicatesLiteral(const LineList& lab, double toleranceX, double toleranceY);
-DuplicateResult DatDuplicatesLiteral(const LineList& dat, const DatDuplicateOptions& options);
-DuplicateResult DatDedupeLiteral(std::string_view text, double radiusMillimetres);
-
 }  // namespace zelkano

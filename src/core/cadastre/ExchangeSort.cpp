@@ -138,20 +138,4 @@ std::vector<std::size_t> ExchangeSortOrder(std::span<const double> keys, SortDir
     return order;
 }
 
-std::vector<std::size_t> ExchangeSortOrderLiteral(std::span<const double> keys, SortDirection direction) {
-    const bool descending = direction == SortDirection::Descending;
-    std::vector<double> k(keys.begin(), keys.end());
-    std::vector<std::size_t> order(k.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    for (std::size_t i = 0; i + 1 < k.size(); ++i) {
-        for (std::size_t j = i + 1; j < k.size(); ++j) {
-            if (descending ? k[j] > k[i] : k[j] < k[i]) {
-                std::swap(k[i], k[j]);
-                std::swap(order[i], order[j]);
-            }
-        }
-    }
-    return order;
-}
-
 }  // namespace zelkano

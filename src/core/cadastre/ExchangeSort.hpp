@@ -30,8 +30,4 @@ enum class SortDirection { Ascending, Descending };
 std::vector<std::size_t> ExchangeSortOrder(std::span<const double> keys,
                                            SortDirection direction = SortDirection::Ascending);
 
-// The literal procedure, quadratic; kept as the reference that the fast form is tested against.
-std::vector<std::size_t> ExchangeSortOrderLiteral(std::span<const double> keys,
-                                                  SortDirection direction = SortDirection::Ascending);
-
 }  // namespace zelkano

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 
+#include "LiteralOracles.hpp"
 #include "core/cadastre/BlockProcess.hpp"
 #include "core/cadastre/ExchangeSort.hpp"
 #include "core/common/InputError.hpp"
@@ -159,7 +160,7 @@ RandomBlock MakeRandomBlock(std::mt19937& random) {
     std::vector<double> keys;
     for (const auto& p : points) keys.push_back(p.number);
     std::vector<Point> sorted;
-    for (std::size_t k : ExchangeSortOrderLiteral(keys)) sorted.push_back(points[k]);
+    for (std::size_t k : literal::ExchangeSortOrder(keys)) sorted.push_back(points[k]);
     for (std::size_t i = 0; i < sorted.size(); ++i)
         for (std::size_t j = i + 1; j < sorted.size(); ++j)
             if (sorted[i].y == sorted[j].y && sorted[i].x == sorted[j].x)
@@ -213,7 +214,7 @@ RandomBlock MakeRandomBlock(std::mt19937& random) {
     }
     std::vector<double> sequences;
     for (const auto& p : parcels) sequences.push_back(p.sequence);
-    for (std::size_t k : ExchangeSortOrderLiteral(sequences)) {
+    for (std::size_t k : literal::ExchangeSortOrder(sequences)) {
         std::string lin = "J01-02-" + std::to_string(parcels[k].sequence) + ",221," +
                           std::to_string(parcels[k].vertices.size()) + ",";
         for (const auto& v : parcels[k].vertices) lin += v.number + ",";

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "LiteralOracles.hpp"
 #include "core/cadastre/DuplicatePoints.hpp"
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
@@ -59,7 +60,7 @@ TEST_P(DuplicatesAgainstLiteral, LabPairsEqualTheDoubleLoop) {
         const LineList lines = Lines(lab);
         for (const auto& [tx, ty] : {std::pair{0.0, 0.0}, {0.03, 0.02}, {0.05, 0.05}, {0.2, 0.01}}) {
             const DuplicateResult fast = LabDuplicates(lines, "a.lab", tx, ty);
-            ASSERT_EQ(fast.lines, LabDuplicatesLiteral(lines, tx, ty).lines) << round << " " << tx << " " << ty;
+            ASSERT_EQ(fast.lines, literal::LabDuplicates(lab, tx, ty)) << round << " " << tx << " " << ty;
         }
     }
 }
@@ -78,9 +79,8 @@ TEST_P(DuplicatesAgainstLiteral, DatPairsEqualTheDoubleLoop) {
                                                {DuplicateMethod::Increments, 0, 0, 0.1}};
         for (const auto& options : methods) {
             const DuplicateResult fast = DatDuplicates(lines, "a.dat", options);
-            const DuplicateResult literal = DatDuplicatesLiteral(lines, options);
-            ASSERT_EQ(fast.lines, literal.lines) << round;
-            ASSERT_EQ(fast.message, literal.message);
+            ASSERT_EQ(fast.lines, literal::DatDuplicates(dat, options)) << round;
+            ASSERT_EQ(fast.count, fast.lines.size());
         }
     }
 }
@@ -94,7 +94,7 @@ TEST_P(DuplicatesAgainstLiteral, CleanUpEqualsTheDoubleLoop) {
             dat.append("P").append(std::to_string(++number)).append(",c,").append(Text(y)).append(",").append(Text(x)).append(",2\r\n");
         for (double mm : {0.0, 30.0, 50.0, 120.0}) {
             const DuplicateResult fast = DatDedupe(dat, "a.dat", mm);
-            ASSERT_EQ(fast.lines, DatDedupeLiteral(dat, mm).lines) << round << " " << mm;
+            ASSERT_EQ(fast.lines, literal::DatDedupe(dat, mm)) << round << " " << mm;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "LiteralOracles.hpp"
 #include "core/cadastre/ExchangeSort.hpp"
 
 namespace zelkano {
@@ -12,7 +13,7 @@ TEST(ExchangeSort, MovesEqualKeysTheWayTheExchangesDo) {
     // the 3 → [1,3,5a,5b]. So 5a stays before 5b, but [5a,5b,3,5c,1] ends with 5b,5c,5a.
     EXPECT_EQ(ExchangeSortOrder(std::vector<double>{5, 5, 3, 1}), (std::vector<std::size_t>{3, 2, 0, 1}));
     EXPECT_EQ(ExchangeSortOrder(std::vector<double>{5, 5, 3, 5, 1}),
-              ExchangeSortOrderLiteral(std::vector<double>{5, 5, 3, 5, 1}));
+              literal::ExchangeSortOrder({5, 5, 3, 5, 1}));
 }
 
 // Random tables with few distinct keys (long runs of equal keys), in both directions.
@@ -24,7 +25,7 @@ TEST(ExchangeSort, EqualsTheLiteralProcedureOnRandomTables) {
         std::vector<double> keys(static_cast<std::size_t>(n));
         for (auto& k : keys) k = std::uniform_int_distribution<int>(0, distinct - 1)(random) * 0.5 - 3;
         for (auto direction : {SortDirection::Ascending, SortDirection::Descending})
-            ASSERT_EQ(ExchangeSortOrder(keys, direction), ExchangeSortOrderLiteral(keys, direction))
+            ASSERT_EQ(ExchangeSortOrder(keys, direction), literal::ExchangeSortOrder(keys, direction))
                 << "round " << round;
     }
 }
