@@ -1,4 +1,9 @@
 // Commands of the cadastral point and line file tools (lab, line, xy, lin and DAT point files).
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "cli/Commands.hpp"
@@ -24,6 +29,45 @@ std::string ReadDecoded(const std::string& path, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8 || IsAscii(bytes)) return bytes;
     return DecodeText(bytes, encoding);
 }
+
+// A point file of a million lines, mapped rather than copied when it is plain ASCII (or UTF-8 is
+// asked for): the clean-up and the extraction then read it in place.
+class InputText {
+public:
+    InputText(const std::string& path, TextEncoding encoding) {
+        if (path != "-") {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            struct stat info {};
+            if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+                void* map = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+                if (map != MAP_FAILED) {
+                    map_ = map;
+                    size_ = static_cast<std::size_t>(info.st_size);
+                }
+            }
+            if (fd >= 0) ::close(fd);
+            if (map_ && (encoding == TextEncoding::Utf8 || IsAscii(View()))) return;
+            Unmap();
+        }
+        decoded_ = ReadDecoded(path, encoding);
+    }
+    ~InputText() { Unmap(); }
+    InputText(const InputText&) = delete;
+    InputText& operator=(const InputText&) = delete;
+
+    std::string_view View() const {
+        return map_ ? std::string_view(static_cast<const char*>(map_), size_) : std::string_view(decoded_);
+    }
+
+private:
+    void Unmap() {
+        if (map_) ::munmap(map_, size_);
+        map_ = nullptr;
+    }
+    void* map_ = nullptr;
+    std::size_t size_ = 0;
+    std::string decoded_;
+};
 
 struct InOut {
     std::string input, output;
@@ -193,8 +237,8 @@ Action DefineDatDedupe(CLI::App& command) {
     command.add_option("--radius-mm", o->radiusMm, "recognition radius, millimetres")->default_str("50");
     command.footer("Drops every point within the radius of an earlier point and renumbers the rest 1, 2, 3 ….");
     return [o](const CliContext& context) {
-        const DuplicateResult r =
-            DatDedupe(ReadDecoded(o->io.input, context.encoding), o->io.input, LeadingNumber(o->radiusMm));
+        const InputText text(o->io.input, context.encoding);
+        const DuplicateResult r = DatDedupe(text.View(), o->io.input, LeadingNumber(o->radiusMm));
         Finish(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }
@@ -210,8 +254,9 @@ Action DefineDatElevationRange(CLI::App& command) {
     command.add_option("--max", o->highest, "highest elevation, metres (inclusive)")->default_str("400");
     command.footer("Keeps the points with min ≤ Z ≤ max and renumbers them 1, 2, 3 ….");
     return [o](const CliContext& context) {
-        const DuplicateResult r = DatElevationRange(ReadDecoded(o->io.input, context.encoding), o->io.input,
-                                                    LeadingNumber(o->lowest), LeadingNumber(o->highest));
+        const InputText text(o->io.input, context.encoding);
+        const DuplicateResult r = DatElevationRange(text.View(), o->io.input, LeadingNumber(o->lowest),
+                                                    LeadingNumber(o->highest));
         Finish(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 #include "core/cadastre/CadastralRecords.hpp"
 #include "core/cadastre/PointGrid.hpp"
@@ -14,6 +15,18 @@
 
 namespace zelkano {
 namespace {
+
+// Runs work(begin, end) over [0, n) in a few contiguous chunks on their own threads (one chunk when
+// n is small); the chunks write disjoint parts of their results.
+template <class Work>
+void InChunks(std::size_t n, Work&& work) {
+    const std::size_t threads = n < 100000 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::thread> running;
+    for (std::size_t t = 1; t < threads; ++t)
+        running.emplace_back([&, t] { work(n * t / threads, n * (t + 1) / threads); });
+    work(0, n / threads);
+    for (auto& thread : running) thread.join();
+}
 
 // Whole numbers (running numbers, line numbers, counts) as GeneralText writes them.
 std::string Num(std::size_t v) { return std::to_string(v); }
@@ -35,15 +48,21 @@ double FieldValue(std::string_view field) {
 }
 
 // Every pair i < j that `close` accepts among the grid's candidates, in the order of the double
-// loop: i ascending, then j ascending.
+// loop: i ascending, then j ascending. A tolerance so wide that the pairs would exceed
+// kMaxDuplicatePairs is refused, naming the line of the first point of the pair beyond: the list
+// would grow with the square of the points and fill the disk before it helped anyone.
 template <class Close, class Emit>
-void ForEachClosePair(const PointGrid& grid, std::size_t n, Close&& close, Emit&& emit) {
+void ForEachClosePair(const PointGrid& grid, std::size_t n, const std::string& fileName, Close&& close, Emit&& emit) {
     std::vector<std::size_t> found;
+    std::size_t pairs = 0;
     for (std::size_t i = 0; i < n; ++i) {
         found.clear();
         grid.ForNeighbours(i, [&](std::size_t j, double yj, double xj) {
             if (j > i && close(i, yj, xj)) found.push_back(j);
         });
+        pairs += found.size();
+        if (pairs > kMaxDuplicatePairs)
+            throw InputError("重复点超过" + std::to_string(kMaxDuplicatePairs) + "对，请减小判别值", fileName, i + 1);
         std::sort(found.begin(), found.end());
         for (std::size_t j : found) emit(i, j);
     }
@@ -318,7 +337,7 @@ DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, 
     if (toleranceX >= 0 && toleranceY >= 0) {
         const PointGrid grid(p.y, p.x, toleranceY, toleranceX);
         ForEachClosePair(
-            grid, cap.count,
+            grid, cap.count, fileName,
             [&](std::size_t i, double yj, double xj) {
                 return std::fabs(p.y[i] - yj) <= toleranceY && std::fabs(p.x[i] - xj) <= toleranceX;
             },
@@ -340,7 +359,8 @@ DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, 
     if (options.method != DuplicateMethod::None && reachX >= 0 && reachY >= 0) {
         const PointGrid grid(p.y, p.x, reachY, reachX);
         ForEachClosePair(
-            grid, cap.count, [&](std::size_t i, double yj, double xj) { return DatClose(p, i, yj, xj, options); },
+            grid, cap.count, fileName,
+            [&](std::size_t i, double yj, double xj) { return DatClose(p, i, yj, xj, options); },
             [&](std::size_t i, std::size_t j) {
                 result.lines.push_back(DatPairLine(++result.count, dat, i, j, p, options));
             });
@@ -359,19 +379,26 @@ DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, do
     std::vector<char> dropped(n, 0);
     if (r >= 0) {
         const PointGrid grid(p.y, p.x, r, r);
-        for (std::size_t j = 0; j < n; ++j) {
-            const double yj = p.y[j], xj = p.x[j];
-            bool close = false;
-            grid.ForNeighbours(j, [&](std::size_t i, double yi, double xi) {
-                if (close || i >= j) return;
-                const double dx = xi - xj, dy = yi - yj;
-                close = std::sqrt(dx * dx + dy * dy) <= r;
-            });
-            dropped[j] = close;
-        }
+        InChunks(n, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t j = begin; j < end; ++j) {
+                const double yj = p.y[j], xj = p.x[j];
+                dropped[j] = grid.AnyEarlierNeighbour(j, [&](std::size_t, double yi, double xi) {
+                    const double dx = xi - xj, dy = yi - yj;
+                    return std::sqrt(dx * dx + dy * dy) <= r;
+                });
+            }
+        });
     }
+    // The survivors, renumbered; each chunk knows from the counts before it where its numbers start.
+    std::vector<std::size_t> kept;
+    kept.reserve(n);
     for (std::size_t k = 0; k < n; ++k)
-        if (!dropped[k]) result.lines.push_back(RenumberedLine(++result.count, stream, k));
+        if (!dropped[k]) kept.push_back(k);
+    result.lines.resize(kept.size());
+    InChunks(kept.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t m = begin; m < end; ++m) result.lines[m] = RenumberedLine(m + 1, stream, kept[m]);
+    });
+    result.count = kept.size();
     result.message = CleanMessage(result.count);
     return result;
 }

@@ -22,6 +22,8 @@ namespace zelkano {
 
 inline constexpr std::size_t kLabDuplicateLineCapacity = 100000;
 inline constexpr std::size_t kDatDuplicateCapacity = 1000000;  // lines or records
+// More pairs than this are refused (a tolerance far too wide for the file).
+inline constexpr std::size_t kMaxDuplicatePairs = 1000000;
 
 struct DuplicateResult {
     std::vector<std::string> lines;

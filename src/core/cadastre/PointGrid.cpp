@@ -26,7 +26,7 @@ Extent ExtentOf(std::span<const double> values) {
 // its neighbourhood never leaves its own cell and the nearer neighbour, even with the rounding of
 // value / width (relative error ~1e-16 on quotients below 1e9).
 double CellWidth(const Extent& e, double tolerance, double sparse) {
-    return std::max({2.002 * tolerance, 2.002 * e.largest * 1e-9, sparse, 1e-300});
+    return std::max({2.002 * tolerance, 2.002 * e.largest * 1e-9, std::min(sparse, 20.02 * tolerance), 1e-300});
 }
 
 // The cell of a value, and the neighbour within `reach` (tolerance / width) of it. The quotients

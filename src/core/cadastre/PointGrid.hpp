@@ -8,7 +8,9 @@
 // The cells are a little wider than that (and never narrower than a billionth of the largest
 // coordinate), so that the rounding of coordinate / cell width cannot hide a neighbour: the search
 // stays exact, whatever the tolerances and coordinates. Where the points are sparse the cells grow
-// to about one point each, which keeps the cell table small. Points are listed per cell in
+// towards one point each, which keeps the cell table small, but never beyond ten times the
+// tolerance: a cell then holds few points that are not within tolerance of each other, so the work
+// stays proportional to the points and the pairs found, however the points cluster. Points are listed per cell in
 // ascending index order.
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +35,23 @@ public:
         if (towardsY_[i]) VisitCell(Find(cy + towardsY_[i], cx), visit);
         if (towardsX_[i]) VisitCell(Find(cy, cx + towardsX_[i]), visit);
         if (towardsY_[i] && towardsX_[i]) VisitCell(Find(cy + towardsY_[i], cx + towardsX_[i]), visit);
+    }
+
+    // True when found(j, yj, xj) holds for some point j < i among those ForNeighbours visits; stops
+    // at the first.
+    template <class Found>
+    bool AnyEarlierNeighbour(std::size_t i, Found&& found) const {
+        auto cellHas = [&](std::uint32_t cell) {
+            if (cell == kNone) return false;
+            for (std::uint32_t k = start_[cell]; k < start_[cell + 1] && members_[k] < i; ++k)
+                if (found(std::size_t{members_[k]}, memberY_[k], memberX_[k])) return true;
+            return false;
+        };
+        if (cellHas(cellOfPoint_[i])) return true;
+        const std::int64_t cy = cells_[cellOfPoint_[i]].cy, cx = cells_[cellOfPoint_[i]].cx;
+        if (towardsY_[i] && cellHas(Find(cy + towardsY_[i], cx))) return true;
+        if (towardsX_[i] && cellHas(Find(cy, cx + towardsX_[i]))) return true;
+        return towardsY_[i] && towardsX_[i] && cellHas(Find(cy + towardsY_[i], cx + towardsX_[i]));
     }
 
 private:

@@ -103,6 +103,21 @@ INSTANTIATE_TEST_SUITE_P(Clouds, DuplicatesAgainstLiteral,
                          testing::Values(Cloud{0.0, 60}, Cloud{-12.5, 60}, Cloud{3512345.67, 60}, Cloud{0.0, 6000},
                                          Cloud{3512345.67, 6000}));
 
+// A million coincident points: the clean-up keeps the first at once (no pair-by-pair scan of the
+// crowded cell), and a search whose pairs would run into the hundreds of billions is refused.
+TEST(DatDuplicates, CrowdedPointsStayFastAndEndlessPairListsAreRefused) {
+    std::string text;
+    for (int i = 0; i < 1'000'000; ++i) text += "P,,5,5,1\n";
+    EXPECT_EQ(DatDedupe(text, "a.dat", 50).count, 1u);
+    try {
+        DatDuplicates(LineList(text), "a.dat", {DuplicateMethod::Radius, 0.05, 0, 0});
+        FAIL();
+    } catch (const InputError& e) {
+        EXPECT_EQ(e.File(), "a.dat");
+        EXPECT_EQ(e.Line(), 2u);  // line 1 pairs with the 999999 later lines, line 2 goes beyond
+    }
+}
+
 TEST(DatDuplicates, MethodNoneComparesNothing) {
     const DuplicateResult r = DatDuplicates(Lines({"A,,1,1,1", "B,,1,1,1"}), "a.dat", {});
     EXPECT_TRUE(r.lines.empty());
