@@ -21,6 +21,15 @@ const std::vector<CommandSpec>& CommandTable() {
         // ---- engineering (EngineeringCommands.cpp)
 
         // ---- cadastral point and line files (CadastreCommands.cpp)
+        {"block-process", "3.2 街坊点线文件处理", "lab + line files → xy and lin files, with the block's checks", DefineBlockProcess},
+        {"lin-reclass", "3.5 lin文件地类转换", "old land classes of a lin file → classes of the second land survey", DefineLinReclass},
+        {"lin-classes", "3.6 lin文件地类分析", "the distinct land classes of a lin file", DefineLinClasses},
+        {"lin-sort", "3.7 lin文件排序", "sorts a lin file by parcel sequence number", DefineLinSort},
+        {"xy-sort", "3.8 XY文件排序", "sorts an xy file by point number", DefineXySort},
+        {"lab-duplicates", "3.3 查lab文件重复点", "pairs of lab points within X and Y tolerances", DefineLabDuplicates},
+        {"dat-duplicates", "3.4 查DAT文件重复点", "pairs of DAT points within a radius or increments", DefineDatDuplicates},
+        {"dat-dedupe", "3.4 查DAT文件重复点", "a DAT file without the later point of every close pair", DefineDatDedupe},
+        {"dat-elevation-range", "3.4 查DAT文件重复点", "the DAT points whose height lies in an interval", DefineDatElevationRange},
 
         // ---- DXF tools (DxfCommands.cpp)
         {"parcel-check", "3.10 宗地检查", "duplicate points, missing points on common edges and crossings of parcels",

@@ -17,6 +17,15 @@ Action DefineDatCorrect(CLI::App& command);
 // EngineeringCommands.cpp
 
 // CadastreCommands.cpp
+Action DefineBlockProcess(CLI::App& command);
+Action DefineLinReclass(CLI::App& command);
+Action DefineLinClasses(CLI::App& command);
+Action DefineLinSort(CLI::App& command);
+Action DefineXySort(CLI::App& command);
+Action DefineLabDuplicates(CLI::App& command);
+Action DefineDatDuplicates(CLI::App& command);
+Action DefineDatDedupe(CLI::App& command);
+Action DefineDatElevationRange(CLI::App& command);
 
 // DxfCommands.cpp
 Action DefineParcelCheck(CLI::App& command);

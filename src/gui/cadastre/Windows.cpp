@@ -1,6 +1,13 @@
 // The windows of this subsystem, one line each: RegisterWindow<Class>(registry, "ObjectName");
+#include "gui/cadastre/BlockProcessWindow.hpp"
+#include "gui/cadastre/DatDuplicatesWindow.hpp"
 #include "gui/cadastre/Form22.hpp"
 #include "gui/cadastre/Form25.hpp"
+#include "gui/cadastre/LabDuplicatesWindow.hpp"
+#include "gui/cadastre/LinClassesWindow.hpp"
+#include "gui/cadastre/LinReclassWindow.hpp"
+#include "gui/cadastre/MessageWindow.hpp"
+#include "gui/cadastre/SortWindows.hpp"
 #include "gui/shell/WindowRegistry.hpp"
 
 namespace zelkano::gui {
@@ -8,6 +15,14 @@ namespace zelkano::gui {
 void RegisterCadastreWindows(WindowRegistry& registry) {
     RegisterWindow<Form22>(registry, "Form22");
     RegisterWindow<Form25>(registry, "Form25");
+    RegisterWindow<BlockProcessWindow>(registry, "街坊点线文件处理");
+    RegisterWindow<MessageWindow>(registry, "form1");
+    RegisterWindow<LabDuplicatesWindow>(registry, "查lab文件重复点");
+    RegisterWindow<DatDuplicatesWindow>(registry, "查重复点");
+    RegisterWindow<LinReclassWindow>(registry, "lin文件地类转换");
+    RegisterWindow<LinClassesWindow>(registry, "lin文件地类分析");
+    RegisterWindow<LinSortWindow>(registry, "lin文件排序");
+    RegisterWindow<XySortWindow>(registry, "XY文件排序");
 }
 
 }  // namespace zelkano::gui

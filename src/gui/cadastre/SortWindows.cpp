@@ -1,0 +1,51 @@
+#include "gui/cadastre/SortWindows.hpp"
+
+#include "core/cadastre/CadastralRecords.hpp"
+#include "core/common/OutputFile.hpp"
+#include "core/common/TextFile.hpp"
+#include "gui/cadastre/CadastreWindowSupport.hpp"
+#include "ui_LinSortWindow.h"
+#include "ui_XySortWindow.h"
+
+namespace zelkano::gui {
+
+void SortWindowBase::Connect(QPushButton* choose, QPushButton* ascending, QPushButton* descending) {
+    connect(choose, &QPushButton::clicked, this, [this] { input_ = ChooseOpenFile(tool_.openFilter); });
+    connect(ascending, &QPushButton::clicked, this, [this] { Sort(SortDirection::Ascending); });
+    connect(descending, &QPushButton::clicked, this, [this] { Sort(SortDirection::Descending); });
+}
+
+void SortWindowBase::Sort(SortDirection direction) {
+    const std::string proposal = WithoutLastChars(FromQ(input_), tool_.extensionLength);
+    const auto output = OutputPath(ChooseSaveFile(tool_.saveFilter, ToQ(proposal)), proposal, OutputFolder());
+    Guarded([&] {
+        const SortResult result = tool_.sort(ReadTextLines(FromQ(input_)), FromQ(input_), direction);
+        WriteTextLines(output, result.lines, TextEncoding::Cp936);
+        ShowResult(ToQ(result.message), result.warnings);
+    });
+}
+
+// The open dialogs' filters have full-width parentheses, the save dialogs' ASCII ones.
+LinSortWindow::LinSortWindow(WindowManager& windows)
+    : SortWindowBase(windows, {"宗地连线文件（*.lin）|*.lin", "宗地连线文件(*.lin)|*.lin", 4, LinSort}),
+      ui_(std::make_unique<Ui::LinSortWindow>()) {
+    ui_->setupUi(this);
+    setObjectName("lin文件排序");
+    Connect(ui_->Command1, ui_->Command2, ui_->Command3);
+    FinishSetup();
+}
+
+LinSortWindow::~LinSortWindow() = default;
+
+XySortWindow::XySortWindow(WindowManager& windows)
+    : SortWindowBase(windows, {"界址点成果文件（*.xy）|*.xy", "界址点成果文件(*.xy)|*.xy", 3, XySort}),
+      ui_(std::make_unique<Ui::XySortWindow>()) {
+    ui_->setupUi(this);
+    setObjectName("XY文件排序");
+    Connect(ui_->Command1, ui_->Command2, ui_->Command3);
+    FinishSetup();
+}
+
+XySortWindow::~XySortWindow() = default;
+
+}  // namespace zelkano::gui
