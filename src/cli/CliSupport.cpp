@@ -16,7 +16,7 @@ std::string ReadInput(const std::string& path) {
 }
 
 LineList ReadInputLines(const std::string& path, TextEncoding encoding) {
-    return LineList(DecodeText(ReadInput(path), encoding));
+    return LineList(DecodeOwnedText(ReadInput(path), encoding));
 }
 
 void WriteOutputLines(const std::string& path, const std::vector<std::string>& lines, TextEncoding encoding,

@@ -12,6 +12,14 @@ const std::vector<CommandSpec>& CommandTable() {
         {"fanjian", "繁简转换", "traditional ↔ simplified Chinese by the table F2J.txt", DefineFanjian},
 
         // ---- field data conversion (ConvertCommands.cpp)
+        {"gsi2dat", "1.1 GSI16->DAT", "Leica GSI-16 (MASK2) coordinates to a DAT file", DefineGsi2Dat},
+        {"topcon2dat", "1.2 拓普康->DAT", "Topcon GTS-100 coordinate download to a DAT file", DefineTopcon2Dat},
+        {"nts2dat", "1.3 南方->DAT", "South NTS-960 coordinate download to a DAT file", DefineNts2Dat},
+        {"nts305b-tidy", "1.3 南方->DAT", "tidies a raw South NTS305B download into one record a line",
+         DefineNts305bTidy},
+        {"nts305b2dat", "1.3 南方->DAT", "tidied NTS305B records to a DAT file", DefineNts305b2Dat},
+        {"pa2dat", "1.3 南方->DAT", "PA2004 forward-computation result to a DAT file", DefinePa2Dat},
+        {"dat2pa", "1.3 南方->DAT", "DAT file to a PA2004 inverse-computation input block (appends)", DefineDat2Pa},
         // (ConvertCommands2.cpp)
         {"pentax2dat", "1.4 宾得->DAT", "Pentax coordinate file → DAT, points renumbered", DefinePentaxToDat},
         {"not2dat", "1.5 NOT->DAT", "NOT height annotations → DAT, repeats written once", DefineNotToDat},

@@ -9,6 +9,13 @@ Action DefineAngle(CLI::App& command);
 Action DefineFanjian(CLI::App& command);
 
 // ConvertCommands.cpp
+Action DefineGsi2Dat(CLI::App& command);
+Action DefineTopcon2Dat(CLI::App& command);
+Action DefineNts2Dat(CLI::App& command);
+Action DefineNts305bTidy(CLI::App& command);
+Action DefineNts305b2Dat(CLI::App& command);
+Action DefinePa2Dat(CLI::App& command);
+Action DefineDat2Pa(CLI::App& command);
 // ConvertCommands2.cpp
 Action DefinePentaxToDat(CLI::App& command);
 Action DefineNotToDat(CLI::App& command);

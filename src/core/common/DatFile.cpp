@@ -50,11 +50,13 @@ public:
         // A comma at the very end still opens one (empty) item.
         if (pos_ >= text_.size() && !afterComma_) return std::nullopt;
         SkipItemBlanks();
+        itemLine_ = line_;
         std::string item;
         if (pos_ < text_.size() && text_[pos_] == '"') {
             const auto close = text_.find('"', pos_ + 1);
             const auto end = close == std::string_view::npos ? text_.size() : close;
             item = std::string(text_.substr(pos_ + 1, end - pos_ - 1));
+            line_ += CountLineEnds(item);
             pos_ = close == std::string_view::npos ? text_.size() : close + 1;
             while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
         } else {
@@ -68,7 +70,22 @@ public:
         return item;
     }
 
+    // The 1-based line on which the last item returned by Next() began.
+    std::size_t ItemLine() const { return itemLine_; }
+
+    // Lines of the whole text (a last line without a line end counts).
+    std::size_t TotalLines() const {
+        return text_.empty() ? 0 : CountLineEnds(text_) + (IsLineEnd(text_.back()) ? 0 : 1);
+    }
+
 private:
+    static std::size_t CountLineEnds(std::string_view text) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++count;
+        }
+        return count;
+    }
     void SkipItemBlanks() {
         while (pos_ < text_.size() && IsItemBlank(text_[pos_])) ++pos_;
     }
@@ -85,7 +102,8 @@ private:
             }
         }
     }
-    std::size_t SkipLineEnd(std::size_t p) const {
+    std::size_t SkipLineEnd(std::size_t p) {
+        ++line_;
         if (text_[p] == '\r' && p + 1 < text_.size() && text_[p + 1] == '\n') return p + 2;
         return p + 1;
     }
@@ -106,6 +124,8 @@ private:
     std::size_t pos_ = 0;
     bool atLineStart_ = true;
     bool afterComma_ = false;
+    std::size_t line_ = 1;
+    std::size_t itemLine_ = 1;
 };
 
 }  // namespace
@@ -130,6 +150,34 @@ DatItems ReadDatItems(std::string_view text, std::size_t limit) {
         }
     }
     result.leftoverItems = filled;
+    return result;
+}
+
+ItemRecords ReadItemRecords(std::string_view text, std::size_t itemsPerRecord, std::size_t limit) {
+    ItemRecords result;
+    ItemReader reader(text);
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == 0 && result.lines.size() >= limit) {
+            if (reader.Next()) {
+                result.limitReached = true;
+                // From the line of the first item that was not taken to the end.
+                result.linesLeft = reader.TotalLines() - reader.ItemLine() + 1;
+            }
+            break;
+        }
+        auto item = reader.Next();
+        if (!item) break;
+        if (filled == 0) result.lines.push_back(reader.ItemLine());
+        result.items.push_back(std::move(*item));
+        if (++filled == itemsPerRecord) filled = 0;
+    }
+    if (filled != 0) {
+        result.leftoverItems = filled;
+        result.leftoverLine = result.lines.back();
+        result.lines.pop_back();
+        result.items.resize(result.items.size() - filled);
+    }
     return result;
 }
 

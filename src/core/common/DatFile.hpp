@@ -56,6 +56,19 @@ struct DatItems {
 };
 DatItems ReadDatItems(std::string_view text, std::size_t limit);
 
+// Item reading (the rules of ReadDatItems) with any number of items per record, keeping the line
+// on which each record begins, for tools that read records of another width (the six items of an
+// NTS-960 record) or that name the line of a bad field.
+struct ItemRecords {
+    std::vector<std::string> items;   // itemsPerRecord items per whole record, in order
+    std::vector<std::size_t> lines;   // the 1-based line on which each record begins
+    std::size_t leftoverItems = 0;    // items after the last whole record
+    std::size_t leftoverLine = 0;     // the line on which those items begin
+    bool limitReached = false;        // stopped at the limit with more text left
+    std::size_t linesLeft = 0;        // then: the lines from the first item not taken to the end
+};
+ItemRecords ReadItemRecords(std::string_view text, std::size_t itemsPerRecord, std::size_t limit);
+
 // Line splitting: the texts before the first, second, third and fourth commas and the rest of the
 // line after the fourth comma. nullopt when the line has fewer than four commas.
 std::optional<DatFields> SplitDatLine(std::string_view line);

@@ -94,6 +94,11 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
     return out;
 }
 
+std::string DecodeOwnedText(std::string&& bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8 || IsAscii(bytes)) return std::move(bytes);
+    return DecodeText(std::string_view(bytes), encoding);
+}
+
 std::string EncodeText(std::string_view utf8, TextEncoding encoding, const std::string& fileForErrors) {
     if (encoding == TextEncoding::Utf8 || IsAscii(utf8)) return std::string(utf8);
     auto from = OpenConverter("UTF-8");

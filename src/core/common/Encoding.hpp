@@ -12,6 +12,9 @@ enum class TextEncoding { Cp936, Utf8 };
 
 // Decodes file bytes to UTF-8. Bytes that are not valid code page 936 become U+FFFD.
 std::string DecodeText(std::string_view bytes, TextEncoding encoding = TextEncoding::Cp936);
+// DecodeText for bytes that are not needed afterwards: ASCII and UTF-8 input is moved, not copied
+// (large downloads are mostly ASCII).
+std::string DecodeOwnedText(std::string&& bytes, TextEncoding encoding = TextEncoding::Cp936);
 
 // Encodes UTF-8 text for a file. A character that code page 936 cannot represent is an error
 // (InputError naming the character and, when given, the file), never a silent '?'.

@@ -30,7 +30,7 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 }
 
 LineList ReadTextLines(const std::filesystem::path& path, TextEncoding encoding) {
-    return LineList(DecodeText(ReadFileBytes(path), encoding));
+    return LineList(DecodeOwnedText(ReadFileBytes(path), encoding));
 }
 
 }  // namespace zelkano

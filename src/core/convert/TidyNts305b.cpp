@@ -1,0 +1,117 @@
+#include "core/convert/TidyNts305b.hpp"
+
+#include <algorithm>
+
+#include "core/common/InputError.hpp"
+
+namespace zelkano {
+namespace {
+
+constexpr char kStx = '\x02';
+
+// One character of the joined stream: where its bytes lie and the line it came from.
+struct StreamChar {
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+    std::uint32_t line = 0;
+};
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+class Stream {
+public:
+    // Joins the lines without separators, keeping each character's line.
+    Stream(const LineList& lines, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view line = lines[i];
+            const auto offset = static_cast<std::uint32_t>(bytes_.size());
+            bytes_.append(line);
+            for (std::size_t b = 0; b < line.size(); ++b) {
+                if (b > 0 && IsContinuationByte(line[b])) {
+                    ++chars_.back().length;
+                } else {
+                    chars_.push_back({offset + static_cast<std::uint32_t>(b), 1, static_cast<std::uint32_t>(i + 1)});
+                }
+            }
+        }
+    }
+
+    const std::vector<StreamChar>& Chars() const { return chars_; }
+    bool Is(const StreamChar& c, char ascii) const { return c.length == 1 && bytes_[c.start] == ascii; }
+    void Append(std::string& out, const StreamChar& c) const { out.append(bytes_, c.start, c.length); }
+
+private:
+    std::string bytes_;
+    std::vector<StreamChar> chars_;
+};
+
+// Removes the framing runs: scanning positions 10 … N (1-based, N the length before removal), an
+// STX at position p takes itself and the six characters before it out of the stream. The scan
+// goes on at p + 1 of the shortened stream, so the seven characters that moved into p − 6 … p are
+// not looked at again: a second STX less than eight characters after a removed one stays.
+std::vector<StreamChar> RemoveFraming(const Stream& stream) {
+    const auto& in = stream.Chars();
+    const std::size_t n = in.size();
+    std::vector<StreamChar> out(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(9, n)));
+    out.reserve(n);
+    std::size_t i = out.size();  // the next character of `in`: position p of the current stream
+    for (std::size_t p = 10; p <= n && i < n; ++p) {
+        if (stream.Is(in[i], kStx)) {
+            out.resize(out.size() - 6);
+            ++i;
+            const std::size_t moved = std::min<std::size_t>(7, n - i);
+            out.insert(out.end(), in.begin() + static_cast<std::ptrdiff_t>(i),
+                       in.begin() + static_cast<std::ptrdiff_t>(i + moved));
+            i += moved;
+        } else {
+            out.push_back(in[i++]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+ConvertResult TidyNts305b(const LineList& lines, const std::string& file) {
+    const std::size_t count = std::min(lines.size(), kNts305bLineCapacity);
+    const Stream stream(lines, count);
+    const std::vector<StreamChar> s = RemoveFraming(stream);
+    const std::size_t length = s.size();
+
+    // 0-based positions of the commas, and of the underscores among the first L − 2 characters.
+    std::vector<std::size_t> commas, underscores;
+    for (std::size_t p = 0; p < length; ++p) {
+        if (stream.Is(s[p], ',')) commas.push_back(p);
+        if (p + 2 < length && stream.Is(s[p], '_')) underscores.push_back(p);
+    }
+    if (commas.size() > kNts305bMarkCapacity || underscores.size() > kNts305bMarkCapacity)
+        throw InputError("数据中的逗号或下划线超过 " + CountText(kNts305bMarkCapacity) + " 个，请把文件分开整理",
+                         file);
+
+    // Record l runs from start l − 1 up to start l; the start after comma l is two characters past
+    // the first underscore after it.
+    std::vector<std::size_t> starts{0};
+    std::size_t u = 0;
+    for (const std::size_t comma : commas) {
+        while (u < underscores.size() && underscores[u] <= comma) ++u;
+        if (u == underscores.size()) {
+            throw InputError("这个逗号之后没有下划线“_”，最后一个点的记录没有结尾；文件可能不完整", file,
+                             s[comma].line);
+        }
+        starts.push_back(underscores[u] + 2);
+    }
+
+    ConvertResult result;
+    result.lines.reserve(commas.size());
+    for (std::size_t l = 1; l < starts.size(); ++l) {
+        std::string record;
+        for (std::size_t p = starts[l - 1]; p < starts[l]; ++p) stream.Append(record, s[p]);
+        result.lines.push_back(std::move(record));
+    }
+    result.message = "转换完毕！";
+    if (lines.size() > count)
+        result.warnings.push_back(UnreadLinesWarning(file, kNts305bLineCapacity, lines.size() - count));
+    return result;
+}
+
+}  // namespace zelkano
