@@ -65,3 +65,23 @@ TEST(SplitDatLine, SplitsAtTheFirstFourCommas) {
 
 }  // namespace
 }  // namespace zelkano
+
+namespace zelkano {
+namespace {
+
+TEST(ReadItemRecords, GroupsAnyNumberOfItemsAndKeepsTheirLines) {
+    const auto read = ReadItemRecords("\r\n12,1,2,3,DX,\r\n\"a,b\",1,\r\n2,3,JD,\r\n7,8", 6, 100);
+    EXPECT_EQ(read.items, (std::vector<std::string>{"12", "1", "2", "3", "DX", "", "a,b", "1", "", "2", "3", "JD"}));
+    EXPECT_EQ(read.lines, (std::vector<std::size_t>{2, 3}));
+    EXPECT_EQ(read.leftoverItems, 3u);  // "", "7", "8"
+    EXPECT_EQ(read.leftoverLine, 4u);
+
+    const auto limited = ReadItemRecords("1,2\n3,4\n5,6\n\n7,8\n", 2, 2);
+    EXPECT_EQ(limited.lines, (std::vector<std::size_t>{1, 2}));
+    EXPECT_TRUE(limited.limitReached);
+    EXPECT_EQ(limited.linesLeft, 3u);  // from the line of "5" to the end
+    EXPECT_FALSE(ReadItemRecords("1,2\n3,4\n", 2, 2).limitReached);
+}
+
+}  // namespace
+}  // namespace zelkano

@@ -78,18 +78,19 @@ ConvertResult TidyNts305b(const LineList& lines, const std::string& file) {
     const std::vector<StreamChar> s = RemoveFraming(stream);
     const std::size_t length = s.size();
 
-    // 0-based positions of the commas, and of the underscores among the first L − 2 characters.
+    // 0-based positions of the commas and the underscores.
     std::vector<std::size_t> commas, underscores;
     for (std::size_t p = 0; p < length; ++p) {
         if (stream.Is(s[p], ',')) commas.push_back(p);
-        if (p + 2 < length && stream.Is(s[p], '_')) underscores.push_back(p);
+        if (stream.Is(s[p], '_')) underscores.push_back(p);
     }
     if (commas.size() > kNts305bMarkCapacity || underscores.size() > kNts305bMarkCapacity)
         throw InputError("数据中的逗号或下划线超过 " + CountText(kNts305bMarkCapacity) + " 个，请把文件分开整理",
                          file);
 
     // Record l runs from start l − 1 up to start l; the start after comma l is two characters past
-    // the first underscore after it.
+    // the first underscore after it. A stream that ends right there (the underscore among its last
+    // two characters) ends with a whole record, which is kept.
     std::vector<std::size_t> starts{0};
     std::size_t u = 0;
     for (const std::size_t comma : commas) {
@@ -98,7 +99,7 @@ ConvertResult TidyNts305b(const LineList& lines, const std::string& file) {
             throw InputError("这个逗号之后没有下划线“_”，最后一个点的记录没有结尾；文件可能不完整", file,
                              s[comma].line);
         }
-        starts.push_back(underscores[u] + 2);
+        starts.push_back(std::min(underscores[u] + 2, length));
     }
 
     ConvertResult result;
