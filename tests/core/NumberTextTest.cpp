@@ -91,3 +91,28 @@ TEST(LeadingNumber, ReadsBackWhatTheWritersWrite) {
 
 }  // namespace
 }  // namespace zelkano
+
+#include <random>
+
+namespace zelkano {
+namespace {
+
+// The allocation-free FixedText against its literal digit-string steps.
+TEST(FixedText, AgreesWithTheDigitStringRuleOnRandomValues) {
+    std::mt19937_64 random(20141);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-8, 17);
+    const char* patterns[] = {"0", "0.0", "0.00", "0.000", "#.000", "0.0000", "0.000000"};
+    for (int i = 0; i < 200000; ++i) {
+        double x = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 4 == 0) x = std::round(x * 1000) / 1000 + (i % 8 == 0 ? 0.0005 : 0);  // halves and near-halves
+        for (const char* pattern : patterns)
+            ASSERT_EQ(FixedText(x, pattern), detail::FixedTextByDigitStrings(x, pattern)) << x << " " << pattern;
+    }
+    for (double x : {0.0, -0.0, 1e300, -1e-300, 0.9995, 9.9995, -0.0004, 999999.9995})
+        for (const char* pattern : patterns)
+            EXPECT_EQ(FixedText(x, pattern), detail::FixedTextByDigitStrings(x, pattern)) << x << " " << pattern;
+}
+
+}  // namespace
+}  // namespace zelkano

@@ -1,5 +1,6 @@
 #include "core/common/NumberText.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -97,9 +98,11 @@ DecimalDigits DecimalDigitsOf(double x) {
     }
     if (s.exponent < 0) {
         d.integerDigits = "0";
-        d.fractionDigits = std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
+        d.fractionDigits.assign(static_cast<std::size_t>(-s.exponent - 1), '0');
+        d.fractionDigits += s.digits;
     } else if (s.exponent >= 14) {
-        d.integerDigits = s.digits + std::string(static_cast<std::size_t>(s.exponent - 14), '0');
+        d.integerDigits = s.digits;
+        d.integerDigits.append(static_cast<std::size_t>(s.exponent - 14), '0');
     } else {
         d.integerDigits = s.digits.substr(0, static_cast<std::size_t>(s.exponent + 1));
         d.fractionDigits = s.digits.substr(static_cast<std::size_t>(s.exponent + 1));
@@ -167,7 +170,8 @@ std::string GeneralText(double x) {
         if (digits.size() > 1) text += "." + digits.substr(1);
         text += s.exponent < 0 ? "E-" : "E+";
         const std::string e = std::to_string(std::abs(s.exponent));
-        text += (e.size() < 2 ? "0" : "") + e;
+        if (e.size() < 2) text += '0';
+        text += e;
         return text;
     }
     const DecimalDigits d = DecimalDigitsOf(x);
@@ -176,7 +180,9 @@ std::string GeneralText(double x) {
     return text;
 }
 
-std::string FixedText(double x, std::string_view pattern) {
+namespace detail {
+
+std::string FixedTextByDigitStrings(double x, std::string_view pattern) {
     const Pattern p = ParsePattern(pattern);
     const DecimalDigits d = DecimalDigitsOf(x);
     const FixedDigits f = RoundFixed(d, p.decimals);
@@ -186,6 +192,63 @@ std::string FixedText(double x, std::string_view pattern) {
     else if (!p.optionalIntegerDigit)
         text += "0";
     if (p.decimals > 0) text += "." + f.fractionDigits;
+    return text;
+}
+
+}  // namespace detail
+
+// The same rule as FixedTextByDigitStrings without building digit strings on the heap: converters
+// write millions of coordinates. The 15 significant digits d0…d14 stand for Σ di·10^(e−i); the
+// digit at power q is d(e−q), and the digit after the last decimal decides the rounding.
+std::string FixedText(double x, std::string_view pattern) {
+    const Pattern p = ParsePattern(pattern);
+    if (!std::isfinite(x) || p.decimals < 0 || p.decimals > 30) return detail::FixedTextByDigitStrings(x, pattern);
+    const auto places = p.decimals;
+    char digits[15];
+    int e = 0;
+    const bool negative = std::signbit(x) && x != 0;
+    if (x != 0) {
+        char sci[40];
+        const auto result = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific, 14);
+        digits[0] = sci[0];
+        std::copy(sci + 2, sci + 16, digits + 1);
+        const char* exponent = sci + 17;
+        std::from_chars(exponent + (*exponent == '+' ? 1 : 0), result.ptr, e);
+    }
+    const auto digitAt = [&](int q) {  // the digit at power 10^q
+        const int i = e - q;
+        return x != 0 && i >= 0 && i < 15 ? digits[i] : '0';
+    };
+    const int integerCount = std::max(e + 1, 1);
+    if (integerCount > 400) return detail::FixedTextByDigitStrings(x, pattern);
+    char all[440];
+    int length = 0;
+    all[length++] = '0';  // room for a carry out of the first digit
+    for (int q = integerCount - 1; q >= -places; --q) all[length++] = digitAt(q);
+    if (digitAt(-places - 1) >= '5') {
+        for (int i = length - 1; i >= 0; --i) {
+            if (all[i] == '9') {
+                all[i] = '0';
+            } else {
+                ++all[i];
+                break;
+            }
+        }
+    }
+    const int integerEnd = length - places;
+    int first = 0;
+    while (first < integerEnd && all[first] == '0') ++first;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(length + 2));
+    if (negative) text.push_back('-');
+    if (first < integerEnd)
+        text.append(all + first, all + integerEnd);
+    else if (!p.optionalIntegerDigit)
+        text.push_back('0');
+    if (places > 0) {
+        text.push_back('.');
+        text.append(all + integerEnd, all + length);
+    }
     return text;
 }
 

@@ -28,6 +28,11 @@ std::string GeneralText(double x);
 // part is zero: ".500", "-.250"). A negative value keeps its "-".
 std::string FixedText(double x, std::string_view pattern);
 
+namespace detail {
+// FixedText by its literal steps on digit strings (the oracle of the tests).
+std::string FixedTextByDigitStrings(double x, std::string_view pattern);
+}  // namespace detail
+
 // FixedText with the pattern "0." followed by `decimals` zeros ("0" for none).
 std::string FixedDecimals(double x, int decimals);
 

@@ -19,13 +19,20 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
         if (errno == ENOENT) throw InputError("文件不存在", DisplayName(path));
         throw InputError("文件无法打开", DisplayName(path));
     }
+    // Read straight into the string (large downloads are tens of megabytes); a file that grows
+    // while it is read is read to its end.
     std::string bytes;
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
-    char chunk[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, got);
+    std::size_t used = 0;
+    bytes.resize(ec ? std::size_t{1} << 16 : static_cast<std::size_t>(size) + 1);
+    while (true) {
+        const std::size_t got = std::fread(bytes.data() + used, 1, bytes.size() - used, file.get());
+        used += got;
+        if (used < bytes.size()) break;
+        bytes.resize(bytes.size() * 2);
+    }
     if (std::ferror(file.get())) throw InputError("读取文件时出错", DisplayName(path));
+    bytes.resize(used);
     return bytes;
 }
 

@@ -35,6 +35,7 @@ ConvertResult TopconToDat(const LineList& lines, const TopconOptions& options, c
     const std::size_t count = std::min(lines.size(), kTopconLineCapacity);
     std::size_t m = 0;
     DatRecord record;
+    result.lines.reserve(count / 2);  // a download is mostly point and coordinate line pairs
     for (std::size_t k = 0; k < count; ++k) {
         const std::string_view coordinates = StripFraming(lines[k]);
         if (!IsCoordinateLine(coordinates)) continue;
@@ -48,7 +49,11 @@ ConvertResult TopconToDat(const LineList& lines, const TopconOptions& options, c
         if (blank == std::string_view::npos || !name)
             throw InputError("坐标行前一行应为点号行（编码、空格，自第 9 个字符起为点号，以逗号结束）", file,
                              k > 0 ? lineNumber - 1 : lineNumber);
-        record.name = options.keepNames ? std::string(*name) : CountText(m);
+        if (options.keepNames) {
+            record.name.assign(*name);
+        } else {
+            record.name = CountText(m);
+        }
         if (options.keepCodes) {
             record.code.assign(point.substr(0, blank));
         } else {
