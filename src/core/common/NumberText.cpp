@@ -93,11 +93,11 @@ DecimalDigits DecimalDigitsOf(double x) {
     DecimalDigits d;
     d.negative = s.negative;
     if (s.digits.empty()) {
-        d.integerDigits = "0";
+        d.integerDigits.push_back('0');
         return d;
     }
     if (s.exponent < 0) {
-        d.integerDigits = "0";
+        d.integerDigits.push_back('0');
         d.fractionDigits.assign(static_cast<std::size_t>(-s.exponent - 1), '0');
         d.fractionDigits += s.digits;
     } else if (s.exponent >= 14) {
@@ -167,7 +167,10 @@ std::string GeneralText(double x) {
     const std::string digits = StripTrailingZeros(s.digits);
     if (s.exponent >= 15 || s.exponent < -4) {
         text += digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
         text += s.exponent < 0 ? "E-" : "E+";
         const std::string e = std::to_string(std::abs(s.exponent));
         if (e.size() < 2) text += '0';
@@ -176,7 +179,10 @@ std::string GeneralText(double x) {
     }
     const DecimalDigits d = DecimalDigitsOf(x);
     text += d.integerDigits;
-    if (!d.fractionDigits.empty()) text += "." + d.fractionDigits;
+    if (!d.fractionDigits.empty()) {
+        text += '.';
+        text += d.fractionDigits;
+    }
     return text;
 }
 

@@ -31,7 +31,10 @@ OutputFile::OutputFile(std::filesystem::path target, WriteMode mode) : target_(s
         throw InputError("输出位置是一个文件夹，不是文件", DisplayName(target_));
     auto folder = target_.parent_path();
     if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target_.filename().string() + ".zelkano-XXXXXX")).string();
+    std::string tempName = target_.filename().string();
+    tempName.insert(tempName.begin(), '.');
+    tempName += ".zelkano-XXXXXX";
+    std::string pattern = (folder / tempName).string();
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0) throw InputError("无法在输出文件夹中写文件", DisplayName(target_));
     temp_ = pattern;

@@ -18,7 +18,8 @@ std::string Word(const std::string& info, const std::string& data, char sign = '
 std::string Measurement(int block, const std::string& point, const std::string& e, const std::string& n,
                         const std::string& h, char eastSign = '+') {
     std::string number = std::to_string(block);
-    std::string line = "*" + Word("11" + std::string(4 - number.size(), '0') + number, point) +
+    std::string line(1, '*');
+    line += Word("11" + std::string(4 - number.size(), '0') + number, point) +
                        Word("21.004", "6520210") + Word("22.004", "8932000") + Word("31...0", "51646") +
                        Word("81...0", e, eastSign) + Word("82...0", n) + Word("83...0", h) + Word("87...0", "1300");
     line.pop_back();
@@ -26,7 +27,8 @@ std::string Measurement(int block, const std::string& point, const std::string& 
 }
 
 std::string CodeBlock(int block, const std::string& code) {
-    std::string line = "*" + Word("41000" + std::to_string(block), code);
+    std::string line(1, '*');
+    line += Word("41000" + std::to_string(block), code);
     for (int k = 2; k <= 9; ++k) line += Word("4" + std::to_string(k) + "....", "0");
     line.pop_back();
     return line;

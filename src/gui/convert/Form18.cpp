@@ -1,0 +1,29 @@
+#include "gui/convert/Form18.hpp"
+
+#include "core/common/LineList.hpp"
+#include "core/convert/TopconToDat.hpp"
+#include "ui_Form18.h"
+
+namespace zelkano::gui {
+
+Form18::Form18(WindowManager& windows) : ConverterWindow(windows), ui_(std::make_unique<Ui::Form18>()) {
+    ui_->setupUi(this);
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+        const QString chosen = ChooseOpenFile("拓普康下载文件(*.txt)|*.txt|所有文件(*.*)|*.*");
+        if (!chosen.isEmpty()) input_ = chosen;
+    });
+    connect(ui_->Command2, &QPushButton::clicked, this, &Form18::Convert);
+    FinishSetup();
+}
+
+Form18::~Form18() = default;
+
+void Form18::Convert() {
+    const TopconOptions options{ui_->Option1->isChecked(), ui_->Option3->isChecked()};
+    const bool done = ConvertFile(input_, "CASS展点文件(*.dat)|*.dat", [options](std::string text, const std::string& file) {
+        return TopconToDat(LineList(std::move(text)), options, file);
+    });
+    if (done) EndProgram();
+}
+
+}  // namespace zelkano::gui
