@@ -25,12 +25,19 @@ void AddFiles(CLI::App& command, Files& files, const char* inputHelp) {
 
 std::string InputName(const std::string& path) { return path == "-" ? "标准输入" : path; }
 
-// Writes the output, then prints the closing message and the warnings.
+// Writes the output, then prints the closing message (on standard error when the output itself
+// goes to standard output) and the warnings.
+void Finish(const CliContext& context, const Files& files, const std::vector<std::string>& lines,
+            const std::string& message, const std::vector<std::string>& warnings,
+            WriteMode mode = WriteMode::Replace) {
+    WriteOutputLines(files.output, lines, context.encoding, mode);
+    PrintMessage(files.output == "-" ? context.err : context.out, message);
+    PrintWarnings(context.err, warnings);
+}
+
 void Finish(const CliContext& context, const Files& files, const ConvertResult& result,
             WriteMode mode = WriteMode::Replace) {
-    WriteOutputLines(files.output, result.lines, context.encoding, mode);
-    PrintMessage(context.out, result.message);
-    PrintWarnings(context.err, result.warnings);
+    Finish(context, files, result.lines, result.message, result.warnings, mode);
 }
 
 struct NameCodeChoice {
@@ -67,9 +74,7 @@ Action DefineGsi2Dat(CLI::App& command) {
         if (!o->zeroPoints.empty()) options.dropZeroPoints = o->zeroPoints == "drop";
         const auto result = GsiToDat(ReadInputLines(o->files.input, context.encoding), options,
                                      InputName(o->files.input));
-        WriteOutputLines(o->files.output, result.lines, context.encoding);
-        PrintMessage(context.out, result.message);
-        PrintWarnings(context.err, result.warnings);
+        Finish(context, o->files, result.lines, result.message, result.warnings);
     };
 }
 
@@ -141,22 +146,22 @@ Action DefinePa2Dat(CLI::App& command) {
 Action DefineDat2Pa(CLI::App& command) {
     struct Options {
         Files files;
-        DatToPaOptions pa;
+        std::string y, name;
     };
     auto o = std::make_shared<Options>();
     AddFiles(command, o->files, "point coordinate (DAT) file");
-    command.add_option("--y", o->pa.y, "keep: Y as it stands (无带号保留源格式); strip-zone: the zone number taken off Y (有带号去掉带号)")
+    command.add_option("--y", o->y, "keep: Y as it stands (无带号保留源格式); strip-zone: the zone number taken off Y (有带号去掉带号)")
         ->required()
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, PaYSource>{{"keep", PaYSource::Keep}, {"strip-zone", PaYSource::StripZone}}));
-    command.add_option("--name", o->pa.name, "point: the point name (点号作导入点名); code: the code (编码作导入点名)")
+        ->check(CLI::IsMember({"keep", "strip-zone"}));
+    command.add_option("--name", o->name, "point: the point name (点号作导入点名); code: the code (编码作导入点名)")
         ->required()
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, PaNameSource>{{"point", PaNameSource::Point}, {"code", PaNameSource::Code}}));
+        ->check(CLI::IsMember({"point", "code"}));
     command.footer("Appends the block [EARTHKNOWNDATA] … [EARTHUNKNOWNDATA] to the output file.");
     return [o](const CliContext& context) {
+        const DatToPaOptions options{o->y == "strip-zone" ? PaYSource::StripZone : PaYSource::Keep,
+                                     o->name == "code" ? PaNameSource::Code : PaNameSource::Point};
         const std::string text = DecodeOwnedText(ReadInput(o->files.input), context.encoding);
-        Finish(context, o->files, DatToPaInput(text, o->pa, InputName(o->files.input)), WriteMode::Append);
+        Finish(context, o->files, DatToPaInput(text, options, InputName(o->files.input)), WriteMode::Append);
     };
 }
 
