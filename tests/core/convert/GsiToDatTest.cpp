@@ -29,7 +29,11 @@ std::string Measurement(int block, const std::string& point, const std::string& 
 std::string CodeBlock(int block, const std::string& code) {
     std::string line(1, '*');
     line += Word("41000" + std::to_string(block), code);
-    for (int k = 2; k <= 9; ++k) line += Word("4" + std::to_string(k) + "....", "0");
+    std::string info = "4?....";  // words 42 to 49
+    for (char k = '2'; k <= '9'; ++k) {
+        info[1] = k;
+        line += Word(info, "0");
+    }
     line.pop_back();
     return line;
 }
