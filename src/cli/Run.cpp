@@ -14,10 +14,10 @@ constexpr int kExitUsage = 2;    // wrong usage
 
 void PrintList(std::ostream& out) {
     std::size_t width = 0;
-    for (const auto& spec : CommandTable()) width = std::max(width, std::string_view(spec.name).size());
-    for (const auto& spec : CommandTable()) {
-        out << spec.name << std::string(width + 2 - std::string_view(spec.name).size(), ' ') << spec.caption;
-        if (*spec.summary) out << " — " << spec.summary;
+    for (const auto& row : CommandTable()) width = std::max(width, std::string_view(row.name).size());
+    for (const auto& row : CommandTable()) {
+        out << row.name << std::string(width + 2 - std::string_view(row.name).size(), ' ') << row.caption;
+        if (*row.summary) out << " — " << row.summary;
         out << '\n';
     }
 }
@@ -42,9 +42,9 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     help->add_option("COMMAND", helpTopic, "command name");
 
     std::map<CLI::App*, Action> actions;
-    for (const auto& spec : CommandTable()) {
-        auto* command = app.add_subcommand(spec.name, std::string(spec.caption) + ": " + spec.summary);
-        actions[command] = spec.define(*command);
+    for (const auto& row : CommandTable()) {
+        auto* command = app.add_subcommand(row.name, std::string(row.caption) + ": " + row.summary);
+        actions[command] = row.define(*command);
     }
 
     try {
