@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <optional>
 #include <thread>
@@ -210,24 +211,28 @@ bool ReadPlainItems(std::string_view text, DatStream& stream) {
         }
         return true;
     };
-    // One pass: an item ends at a comma or a line end; a line of nothing but blanks holds none.
+    // Line by line, item by item, with memchr doing the scanning: an item ends at a comma or a line
+    // end (CR LF, LF or a lone CR); a line of nothing but blanks holds none.
+    const char* base = text.data();
     const std::size_t n = text.size();
-    std::size_t itemStart = 0;
-    bool lineHasItems = false;
-    for (std::size_t p = 0; p <= n; ++p) {
-        const char c = p < n ? text[p] : '\n';  // the end of the text ends the last line
-        if (c == ',') {
-            if (!item(itemStart, p)) return stream.limitReached = true;
-            itemStart = p + 1;
-            lineHasItems = true;
-        } else if (c == '\r' || c == '\n') {
-            if (lineHasItems && !item(itemStart, p)) return stream.limitReached = true;
-            if (c == '\r' && p + 1 < n && text[p + 1] == '\n') ++p;
-            itemStart = p + 1;
-            lineHasItems = false;
-        } else if (!IsItemBlank(c)) {
-            lineHasItems = true;
+    auto find = [&](char c, std::size_t from, std::size_t to) {
+        const void* hit = std::memchr(base + from, c, to - from);
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : to;
+    };
+    std::size_t lineStart = 0;
+    while (lineStart < n) {
+        const std::size_t lf = find('\n', lineStart, n);
+        const std::size_t end = find('\r', lineStart, lf);
+        const std::size_t next = end < lf && end + 1 < n && base[end + 1] == '\n' ? end + 2 : end + 1;
+        if (text.substr(lineStart, end - lineStart).find_first_not_of(" \t") != std::string_view::npos) {
+            for (std::size_t a = lineStart;;) {
+                const std::size_t b = find(',', a, end);
+                if (!item(a, b)) return stream.limitReached = true;
+                if (b == end) break;
+                a = b + 1;
+            }
         }
+        lineStart = next;
     }
     return true;
 }
@@ -278,6 +283,25 @@ std::optional<double> StrictNumber(std::string_view text) {
         if (expDigits == 0) return std::nullopt;
     }
     if (k != text.size()) return std::nullopt;
+    // Coordinates are nearly always plain decimals of at most 15 digits ("250991.594"). Their digits
+    // form an integer that a double holds exactly, and so does the power of ten below it, so one
+    // correctly rounded division gives exactly the double that from_chars would give.
+    if (digits <= 15 && text.find_first_of("eEdD", mantissa) == std::string_view::npos) {
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t whole = 0;
+        int decimals = -1;
+        for (std::size_t q = mantissa; q < text.size(); ++q) {
+            if (text[q] == '.') {
+                decimals = 0;
+                continue;
+            }
+            whole = whole * 10 + static_cast<std::uint64_t>(text[q] - '0');
+            if (decimals >= 0) ++decimals;
+        }
+        const double value = static_cast<double>(whole) / kPowersOfTen[std::max(decimals, 0)];
+        return text[0] == '-' ? -value : value;
+    }
     // from_chars takes neither the sign nor the exponent letter D of Fortran-style numbers.
     std::string_view digitsText = text.substr(mantissa);
     std::string withE;

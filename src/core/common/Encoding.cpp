@@ -4,7 +4,9 @@
 #include <unicode/ucnv_err.h>
 #include <unicode/utf8.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "core/common/InputError.hpp"
@@ -79,8 +81,17 @@ std::string CharacterForMessage(char32_t ch) {
 }  // namespace
 
 bool IsAscii(std::string_view bytes) {
-    for (unsigned char c : bytes)
-        if (c >= 0x80) return false;
+    // Eight bytes at a time: ASCII is every byte below 0x80.
+    std::size_t i = 0;
+    std::uint64_t high = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        high |= word;
+    }
+    if (high & 0x8080808080808080ULL) return false;
+    for (; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
     return true;
 }
 

@@ -118,7 +118,10 @@ void TextFileWriter::WriteText(std::string_view utf8) {
 
 // Pieces are appended whole, so a chunk never splits a character.
 void TextFileWriter::FlushPending() {
-    file_.Write(EncodeText(pending_, encoding_, DisplayName(file_.Target())));
+    if (encoding_ == TextEncoding::Utf8 || IsAscii(pending_))
+        file_.Write(pending_);  // the same bytes in either encoding: no copy
+    else
+        file_.Write(EncodeText(pending_, encoding_, DisplayName(file_.Target())));
     pending_.clear();
 }
 
