@@ -1,13 +1,21 @@
 #include "gui/convert/Form18.hpp"
 
+#include <QPalette>
+
 #include "core/common/LineList.hpp"
 #include "core/convert/TopconToDat.hpp"
+#include "gui/shell/BackgroundPicture.hpp"
 #include "ui_Form18.h"
 
 namespace zelkano::gui {
 
 Form18::Form18(WindowManager& windows) : ConverterWindow(windows), ui_(std::make_unique<Ui::Form18>()) {
     ui_->setupUi(this);
+    // The window is laid over a picture, as the main window is; the frame keeps its controls readable.
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(MakeBackgroundPicture().copy(QRect(QPoint(0, 60), size()))));
+    setPalette(palette);
+    setAutoFillBackground(true);
     connect(ui_->Command1, &QPushButton::clicked, this, [this] {
         const QString chosen = ChooseOpenFile("拓普康下载文件(*.txt)|*.txt|所有文件(*.*)|*.*");
         if (!chosen.isEmpty()) input_ = chosen;
