@@ -1,8 +1,11 @@
 #pragma once
 // Answers the windows' dialogs in GUI tests: file names queued in advance, message boxes recorded.
-// Installing it also moves the settings store to a temporary test location.
+// Installing it also moves the settings store to a folder of this test process alone, so that test
+// programs running side by side never see each other's output folder.
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "gui/shell/UserDialogs.hpp"
 
@@ -12,6 +15,8 @@ class ScriptedDialogs : public UserDialogs {
 public:
     ScriptedDialogs() {
         QStandardPaths::setTestModeEnabled(true);
+        static QTemporaryDir settingsFolder;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         SetDialogs(this);
     }
     ~ScriptedDialogs() override { SetDialogs(nullptr); }
