@@ -46,6 +46,12 @@ class GeodesyWindowsTest : public QObject {
     }
 
 private slots:
+    // Each case leaves its window open; close and delete them all before the next.
+    void cleanup() {
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void singlePointForwardInverseAndClear() {
         ScriptedDialogs dialogs;
         WindowManager windows(AllWindows());
