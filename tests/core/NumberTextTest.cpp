@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <limits>
 
 #include "core/common/InputError.hpp"
@@ -87,6 +89,36 @@ TEST(LeadingNumber, RefusesANumberBeyondTheRangeOfADouble) {
 TEST(LeadingNumber, ReadsBackWhatTheWritersWrite) {
     for (double v : {0.1, 123456.789, -0.000123, 1e-7, 6378137.0, 1.0 / 7})
         EXPECT_EQ(LeadingNumber(GeneralText(v)), RoundTo15Digits(v)) << v;
+}
+
+struct WholeCase {
+    const char* text;
+    std::optional<double> expected;
+};
+
+class WholeNumberTest : public testing::TestWithParam<WholeCase> {};
+
+TEST_P(WholeNumberTest, ReadsOnlyFieldsThatAreNumbersThroughout) {
+    EXPECT_EQ(WholeNumber(GetParam().text), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeNumberTest, testing::Values(
+    WholeCase{"250991.594", 250991.594}, WholeCase{" -12.5\t", -12.5}, WholeCase{"+7", 7.0}, WholeCase{".5", 0.5},
+    WholeCase{"5.", 5.0}, WholeCase{"1.5E3", 1500.0}, WholeCase{"2d-2", 0.02}, WholeCase{"1234567890.12345678", 1234567890.12345678},
+    WholeCase{"", std::nullopt}, WholeCase{"  ", std::nullopt}, WholeCase{"-", std::nullopt}, WholeCase{".", std::nullopt},
+    WholeCase{"12a", std::nullopt}, WholeCase{"1 2", std::nullopt}, WholeCase{"1E", std::nullopt},
+    WholeCase{"0x10", std::nullopt}, WholeCase{"inf", std::nullopt}, WholeCase{"1e400", std::nullopt}));
+
+TEST(WholeNumber, PlainDecimalsReadExactlyAsTheStandardLibraryReadsThem) {
+    // The fast path for plain decimals must give the very double that from_chars gives.
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const double value = std::ldexp(static_cast<double>(random() % (1ULL << 50)), -static_cast<int>(random() % 40));
+        const std::string text = FixedDecimals(value, static_cast<int>(random() % 8));
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(WholeNumber(text), expected) << text;
+    }
 }
 
 }  // namespace

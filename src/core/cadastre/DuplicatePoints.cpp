@@ -263,60 +263,6 @@ DatStream ReadDatStream(std::string_view text, const std::string& fileName) {
     return stream;
 }
 
-// The strict reading of a coordinate: the whole item must be a number ("250991.594", "-1.5E3").
-std::optional<double> StrictNumber(std::string_view text) {
-    std::size_t k = 0;
-    if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
-    const std::size_t mantissa = k;
-    std::size_t digits = 0;
-    while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++digits;
-    if (k < text.size() && text[k] == '.') {
-        ++k;
-        while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (k < text.size() && (text[k] == 'e' || text[k] == 'E' || text[k] == 'd' || text[k] == 'D')) {
-        ++k;
-        if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
-        std::size_t expDigits = 0;
-        while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++expDigits;
-        if (expDigits == 0) return std::nullopt;
-    }
-    if (k != text.size()) return std::nullopt;
-    // Coordinates are nearly always plain decimals of at most 15 digits ("250991.594"). Their digits
-    // form an integer that a double holds exactly, and so does the power of ten below it, so one
-    // correctly rounded division gives exactly the double that from_chars would give.
-    if (digits <= 15 && text.find_first_of("eEdD", mantissa) == std::string_view::npos) {
-        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        std::uint64_t whole = 0;
-        int decimals = -1;
-        for (std::size_t q = mantissa; q < text.size(); ++q) {
-            if (text[q] == '.') {
-                decimals = 0;
-                continue;
-            }
-            whole = whole * 10 + static_cast<std::uint64_t>(text[q] - '0');
-            if (decimals >= 0) ++decimals;
-        }
-        const double value = static_cast<double>(whole) / kPowersOfTen[std::max(decimals, 0)];
-        return text[0] == '-' ? -value : value;
-    }
-    // from_chars takes neither the sign nor the exponent letter D of Fortran-style numbers.
-    std::string_view digitsText = text.substr(mantissa);
-    std::string withE;
-    if (digitsText.find_first_of("dD") != std::string_view::npos) {
-        withE = std::string(digitsText);
-        std::replace(withE.begin(), withE.end(), 'd', 'e');
-        std::replace(withE.begin(), withE.end(), 'D', 'e');
-        digitsText = withE;
-    }
-    double value = 0;
-    const auto [end, ec] = std::from_chars(digitsText.data(), digitsText.data() + digitsText.size(), value);
-    if (ec != std::errc() || end != digitsText.data() + digitsText.size()) return std::nullopt;
-    return text[0] == '-' ? -value : value;
-}
-
 Plane StrictPlane(const DatStream& stream, const std::string& fileName) {
     Plane plane;
     const std::string_view text = stream.text;
@@ -324,8 +270,8 @@ Plane StrictPlane(const DatStream& stream, const std::string& fileName) {
     plane.y.reserve(n);
     plane.x.reserve(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const auto y = StrictNumber(stream.Item(k, 2));
-        const auto x = StrictNumber(stream.Item(k, 3));
+        const auto y = WholeNumber(stream.Item(k, 2));
+        const auto x = WholeNumber(stream.Item(k, 3));
         if (!y || !x) {
             const bool yBad = !y;
             throw InputError(std::string(yBad ? "Y" : "X") + "坐标“" + std::string(stream.Item(k, yBad ? 2 : 3)) +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 #include "core/common/InputError.hpp"
@@ -157,6 +158,54 @@ double LeadingNumber(std::string_view text) {
         if (e != std::string::npos && number[e + 1] == '-') return 0;
         throw InputError("数值超出范围：" + std::string(text));
     }
+    return negative ? -value : value;
+}
+
+std::optional<double> WholeNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t k = 0, digits = 0;
+    while (k < text.size() && isDigit(text[k])) ++k, ++digits;
+    const std::size_t point = k;
+    if (k < text.size() && text[k] == '.') {
+        ++k;
+        while (k < text.size() && isDigit(text[k])) ++k, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    const std::size_t mantissaEnd = k;
+    if (k < text.size() && (text[k] == 'E' || text[k] == 'e' || text[k] == 'D' || text[k] == 'd')) {
+        ++k;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+        std::size_t exponentDigits = 0;
+        while (k < text.size() && isDigit(text[k])) ++k, ++exponentDigits;
+        if (exponentDigits == 0) return std::nullopt;
+    }
+    if (k != text.size()) return std::nullopt;
+    // Coordinates are nearly always plain decimals of at most 15 digits ("250991.594"). Their digits
+    // form an integer that a double holds exactly, and so does the power of ten below it, so one
+    // correctly rounded division gives exactly the double that from_chars would give.
+    if (digits <= 15 && mantissaEnd == text.size()) {
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t whole = 0;
+        for (std::size_t q = 0; q < mantissaEnd; ++q)
+            if (q != point) whole = whole * 10 + static_cast<std::uint64_t>(text[q] - '0');
+        const std::size_t decimals = point < mantissaEnd ? mantissaEnd - point - 1 : 0;
+        const double value = static_cast<double>(whole) / kPowersOfTen[decimals];
+        return negative ? -value : value;
+    }
+    // from_chars takes neither a sign nor the exponent letter D of Fortran-style numbers.
+    std::string number(text);
+    for (char& c : number)
+        if (c == 'D' || c == 'd') c = 'e';
+    if (number.front() == '.') number.insert(number.begin(), '0');
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size() || !std::isfinite(value))
+        return std::nullopt;
     return negative ? -value : value;
 }
 

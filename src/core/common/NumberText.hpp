@@ -6,6 +6,7 @@
 // Both writers first take the value to 15 significant decimal digits (what a double can be trusted
 // to hold) and only then round, half away from zero, on those decimal digits. So 2.345, stored as
 // 2.34499999999999997, is written "2.35" with two decimals.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ namespace zelkano {
 // The decimal separator is always ".". A number beyond the range of a double is refused
 // (InputError).
 double LeadingNumber(std::string_view text);
+
+// Reads a field that must be a number in its own right (fields that a tool reads "directly as a
+// number", where text must not quietly read as 0): blanks (spaces, tabs) around it, an optional
+// sign, digits with an optional "." and an optional exponent (E or D, optional sign, digits); nothing
+// else. nullopt for anything else, an empty field, and numbers beyond the range of a double.
+std::optional<double> WholeNumber(std::string_view text);
 
 // General form: up to 15 significant digits, no trailing zeros, no trailing point, "0" before the
 // point below 1 ("0.5"); magnitudes of 1E15 and more or below 0.0001 in scientific form

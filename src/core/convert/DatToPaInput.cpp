@@ -40,7 +40,7 @@ ConvertResult DatToPaInput(std::string_view datText, const DatToPaOptions& optio
         const double x = ToTenthMillimetre(LeadingNumber(fields[3]));
         double y = 0;
         if (options.y == PaYSource::Keep) {
-            const auto value = ParseDirectNumber(fields[2]);
+            const auto value = WholeNumber(fields[2]);
             if (!value) throw InputError("Y 坐标“" + fields[2] + "”不是数字", file, read.lines[i]);
             y = ToTenthMillimetre(*value);
         } else {

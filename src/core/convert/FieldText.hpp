@@ -26,12 +26,6 @@ bool IsBlankLine(std::string_view line);
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimTrailingBlanks(std::string_view text);
 
-// A field read "directly as a number", as the instrument formats require: blanks around it are
-// allowed, then an optional sign, digits with an optional decimal point and an optional exponent
-// (E or D). Anything else, and an empty field, gives nullopt: unlike LeadingNumber, text never
-// quietly reads as 0.
-std::optional<double> ParseDirectNumber(std::string_view text);
-
 // The warning for lines left unread past a tool's capacity of `capacity` lines (or records).
 std::string UnreadLinesWarning(const std::string& file, std::size_t capacity, std::size_t linesLeft,
                                std::string_view unit = "行");

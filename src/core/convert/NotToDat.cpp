@@ -45,30 +45,10 @@ void AppendKey(std::string_view line, std::size_t at, std::string& keys) {
     keys.append(kKeyChars - chars, ' ');
 }
 
-// A number field read as a number in its own right: blanks around it, an optional sign, digits
-// with an optional point, an optional exponent; nothing else.
-std::optional<double> FieldNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || !(text.front() == '.' || (text.front() >= '0' && text.front() <= '9'))) return std::nullopt;
-    std::string number(text);
-    for (char& c : number)
-        if (c == 'D' || c == 'd') c = 'e';
-    double value = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
-}
-
 double ReadField(const Annotation& a, std::size_t first, std::size_t count, const char* what,
                  const std::string& fileName) {
     const auto text = CharMid(a.key, first, count);
-    if (const auto value = FieldNumber(text)) return *value;
+    if (const auto value = WholeNumber(text)) return *value;
     throw InputError("第 " + Count(a.number) + " 个高程注记（第 " + Count(a.charPos) + " 个字符处的“!”起）的" + what +
                          "“" + std::string(text) + "”不是数值（应在注记第 " + Count(kAttributeChars + first) + "–" +
                          Count(kAttributeChars + first + count - 1) + " 个字符）",

@@ -1,3 +1,4 @@
+#include "core/common/NumberText.hpp"
 #include "core/convert/Nts960ToDat.hpp"
 
 #include "core/common/DatFile.hpp"
@@ -9,7 +10,7 @@ namespace {
 constexpr std::size_t kItemsPerRecord = 6;
 
 double Field(const std::string& text, const char* what, const std::string& file, std::size_t line) {
-    const auto value = ParseDirectNumber(text);
+    const auto value = WholeNumber(text);
     if (!value) throw InputError(std::string(what) + "“" + text + "”不是数字", file, line);
     return *value;
 }

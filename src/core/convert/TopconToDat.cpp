@@ -22,7 +22,7 @@ std::optional<std::string_view> FromNinthToComma(std::string_view line) {
 }
 
 double CoordinateField(std::string_view text, const char* what, const std::string& file, std::size_t line) {
-    const auto value = ParseDirectNumber(text);
+    const auto value = WholeNumber(text);
     if (!value)
         throw InputError(std::string(what) + "“" + std::string(TrimBlanks(text)) + "”不是数字", file, line);
     return *value;
