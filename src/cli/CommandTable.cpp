@@ -20,7 +20,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"nts305b2dat", "1.3 南方->DAT", "tidied NTS305B records to a DAT file", DefineNts305b2Dat},
         {"pa2dat", "1.3 南方->DAT", "PA2004 forward-computation result to a DAT file", DefinePa2Dat},
         {"dat2pa", "1.3 南方->DAT", "DAT file to a PA2004 inverse-computation input block (appends)", DefineDat2Pa},
-        // (ConvertCommands2.cpp)
+        // (PointFileConvertCommands.cpp)
         {"pentax2dat", "1.4 宾得->DAT", "Pentax coordinate file → DAT, points renumbered", DefinePentaxToDat},
         {"not2dat", "1.5 NOT->DAT", "NOT height annotations → DAT, repeats written once", DefineNotToDat},
         {"dat-correct", "1.7 坐标修正", "adds constants to Y, X, Z of a DAT file and rewrites its codes",

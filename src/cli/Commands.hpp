@@ -16,7 +16,7 @@ Action DefineNts305bTidy(CLI::App& command);
 Action DefineNts305b2Dat(CLI::App& command);
 Action DefinePa2Dat(CLI::App& command);
 Action DefineDat2Pa(CLI::App& command);
-// ConvertCommands2.cpp
+// PointFileConvertCommands.cpp
 Action DefinePentaxToDat(CLI::App& command);
 Action DefineNotToDat(CLI::App& command);
 Action DefineDatCorrect(CLI::App& command);
