@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "CloseAllWindows.hpp"
 #include "ScriptedDialogs.hpp"
 #include "gui/shell/WindowManager.hpp"
 
@@ -49,8 +50,7 @@ private slots:
         folder = std::make_unique<QTemporaryDir>();
     }
     void cleanup() {
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseAllWindows();
         windows.reset();
         dialogs.reset();
     }

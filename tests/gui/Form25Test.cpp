@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "../core/TempFolder.hpp"
+#include "CloseAllWindows.hpp"
 #include "ScriptedDialogs.hpp"
 #include "gui/shell/MainWindow.hpp"
 #include "gui/shell/WindowManager.hpp"
@@ -52,9 +53,7 @@ private slots:
         QVERIFY(form);
     }
     void cleanup() {
-        QApplication::closeAllWindows();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseAllWindows();
         windows.reset();
         dialogs.reset();
         temp.reset();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "CloseAllWindows.hpp"
 #include "ScriptedDialogs.hpp"
 #include "gui/shell/WindowManager.hpp"
 
@@ -48,8 +49,7 @@ class GeodesyWindowsTest : public QObject {
 private slots:
     // Each case leaves its window open; close and delete them all before the next.
     void cleanup() {
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseAllWindows();
     }
 
     void singlePointForwardInverseAndClear() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "CloseAllWindows.hpp"
 #include "ScriptedDialogs.hpp"
 #include "core/common/InputError.hpp"
 #include "gui/shell/LaunchTable.hpp"
@@ -62,9 +63,7 @@ private slots:
         main->show();
     }
     void cleanup() {
-        QApplication::closeAllWindows();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseAllWindows();
         windows.reset();
     }
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "CloseAllWindows.hpp"
 #include "ScriptedDialogs.hpp"
 #include "gui/shell/MainWindow.hpp"
 #include "gui/shell/WindowManager.hpp"
@@ -42,9 +43,7 @@ struct Program {
         main->show();
     }
     ~Program() {
-        QApplication::closeAllWindows();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseAllWindows();
     }
     QString Path(const QString& name) const { return folder.filePath(name); }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 
+#include "CrLfLines.hpp"
 #include "LiteralOracles.hpp"
 #include "core/cadastre/BlockProcess.hpp"
 #include "core/cadastre/ExchangeSort.hpp"
@@ -14,12 +15,6 @@
 
 namespace zelkano {
 namespace {
-
-LineList Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    return LineList(text);
-}
 
 std::vector<std::string> Decoded(const std::filesystem::path& file) {
     const LineList lines = ReadTextLines(file);

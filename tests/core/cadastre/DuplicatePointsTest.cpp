@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "CrLfLines.hpp"
 #include "LiteralOracles.hpp"
 #include "core/cadastre/DuplicatePoints.hpp"
 #include "core/common/DatFile.hpp"
@@ -10,12 +11,6 @@
 
 namespace zelkano {
 namespace {
-
-LineList Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    return LineList(text);
-}
 
 // Random point clouds that stress the grid: clusters of coincident points, chains of points a
 // step apart, coordinates on a 0.01 m lattice so that differences land exactly on the tolerances,

@@ -1,18 +1,14 @@
 // Land classes and sorting of lin and xy files.
 #include <gtest/gtest.h>
 
+#include "CrLfLines.hpp"
+
 #include "core/cadastre/CadastralSort.hpp"
 #include "core/cadastre/LinLandClass.hpp"
 #include "core/common/InputError.hpp"
 
 namespace zelkano {
 namespace {
-
-LineList Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    return LineList(text);
-}
 
 struct ClassCase {
     const char* oldClass;
