@@ -16,13 +16,6 @@
 namespace zelkano::cli {
 namespace {
 
-void Finish(const CliContext& context, const std::string& output, const std::vector<std::string>& lines,
-            const std::string& message, const std::vector<std::string>& warnings) {
-    WriteOutputLines(output, lines, context.encoding);
-    PrintMessage(context.out, message);
-    PrintWarnings(context.err, warnings);
-}
-
 // The input decoded for the core; a file of plain ASCII (most point files) is used as read.
 std::string ReadDecoded(const std::string& path, TextEncoding encoding) {
     std::string bytes = ReadInput(path);
@@ -68,15 +61,6 @@ private:
     std::size_t size_ = 0;
     std::string decoded_;
 };
-
-struct InOut {
-    std::string input, output;
-};
-
-void AddInOut(CLI::App& command, InOut& io, const char* inputHelp) {
-    command.add_option("IN", io.input, inputHelp)->required();
-    command.add_option("-o,--output", io.output, "output file (- for standard output)")->required();
-}
 
 }  // namespace
 
@@ -133,23 +117,23 @@ Action DefineBlockProcess(CLI::App& command) {
 }
 
 Action DefineLinReclass(CLI::App& command) {
-    auto io = std::make_shared<InOut>();
-    AddInOut(command, *io, "lin file");
+    auto io = std::make_shared<InputOutput>();
+    AddInputOutput(command, *io, "lin file");
     command.footer("Replaces each old land class (second field) by its class of the second national land "
                    "survey; classes without a counterpart become \"需手动修改的地类\" + the old class.");
     return [io](const CliContext& context) {
         const LinClassResult r = LinReclass(ReadInputLines(io->input, context.encoding), io->input);
-        Finish(context, io->output, r.lines, r.message, r.warnings);
+        WriteAndReport(context, io->output, r.lines, r.message, r.warnings);
     };
 }
 
 Action DefineLinClasses(CLI::App& command) {
-    auto io = std::make_shared<InOut>();
-    AddInOut(command, *io, "lin file");
+    auto io = std::make_shared<InputOutput>();
+    AddInputOutput(command, *io, "lin file");
     command.footer("Lists each distinct land class once, ascending.");
     return [io](const CliContext& context) {
         const LinClassResult r = LinClasses(ReadInputLines(io->input, context.encoding), io->input);
-        Finish(context, io->output, r.lines, r.message, r.warnings);
+        WriteAndReport(context, io->output, r.lines, r.message, r.warnings);
     };
 }
 
@@ -158,16 +142,16 @@ namespace {
 Action DefineSort(CLI::App& command, SortResult (*sort)(const LineList&, const std::string&, SortDirection),
                   const char* inputHelp) {
     struct Options {
-        InOut io;
+        InputOutput io;
         bool descending = false;
     };
     auto o = std::make_shared<Options>();
-    AddInOut(command, o->io, inputHelp);
+    AddInputOutput(command, o->io, inputHelp);
     command.add_flag("--descending", o->descending, "sort from the largest key down (default: ascending)");
     return [o, sort](const CliContext& context) {
         const SortResult r = sort(ReadInputLines(o->io.input, context.encoding), o->io.input,
                                   o->descending ? SortDirection::Descending : SortDirection::Ascending);
-        Finish(context, o->io.output, r.lines, r.message, r.warnings);
+        WriteAndReport(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }
 
@@ -185,27 +169,27 @@ Action DefineXySort(CLI::App& command) {
 
 Action DefineLabDuplicates(CLI::App& command) {
     struct Options {
-        InOut io;
+        InputOutput io;
         std::string dx, dy;
     };
     auto o = std::make_shared<Options>();
-    AddInOut(command, o->io, "lab file");
+    AddInputOutput(command, o->io, "lab file");
     command.add_option("--dx", o->dx, "X tolerance, metres (default 0: exact coincidences)");
     command.add_option("--dy", o->dy, "Y tolerance, metres (default 0)");
     return [o](const CliContext& context) {
         const DuplicateResult r = LabDuplicates(ReadInputLines(o->io.input, context.encoding), o->io.input,
                                                 LeadingNumber(o->dx), LeadingNumber(o->dy));
-        Finish(context, o->io.output, r.lines, r.message, r.warnings);
+        WriteAndReport(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }
 
 Action DefineDatDuplicates(CLI::App& command) {
     struct Options {
-        InOut io;
+        InputOutput io;
         std::string radius, dx, dy;
     };
     auto o = std::make_shared<Options>();
-    AddInOut(command, o->io, "DAT point file");
+    AddInputOutput(command, o->io, "DAT point file");
     auto* method = command.add_option_group("method", "--radius, or --dx and --dy");
     auto* radius = method->add_option("--radius", o->radius, "radius method: plane distance ≤ R, metres");
     auto* dx = method->add_option("--dx", o->dx, "increments method: |ΔX| ≤ T, metres");
@@ -223,33 +207,33 @@ Action DefineDatDuplicates(CLI::App& command) {
             options.toleranceY = LeadingNumber(o->dy);
         }
         const DuplicateResult r = DatDuplicates(LineList(ReadDecoded(o->io.input, context.encoding)), o->io.input, options);
-        Finish(context, o->io.output, r.lines, r.message, r.warnings);
+        WriteAndReport(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }
 
 Action DefineDatDedupe(CLI::App& command) {
     struct Options {
-        InOut io;
+        InputOutput io;
         std::string radiusMm = "50";
     };
     auto o = std::make_shared<Options>();
-    AddInOut(command, o->io, "DAT point file");
+    AddInputOutput(command, o->io, "DAT point file");
     command.add_option("--radius-mm", o->radiusMm, "recognition radius, millimetres")->default_str("50");
     command.footer("Drops every point within the radius of an earlier point and renumbers the rest 1, 2, 3 ….");
     return [o](const CliContext& context) {
         const InputText text(o->io.input, context.encoding);
         const DuplicateResult r = DatDedupe(text.View(), o->io.input, LeadingNumber(o->radiusMm));
-        Finish(context, o->io.output, r.lines, r.message, r.warnings);
+        WriteAndReport(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }
 
 Action DefineDatElevationRange(CLI::App& command) {
     struct Options {
-        InOut io;
+        InputOutput io;
         std::string lowest = "200", highest = "400";
     };
     auto o = std::make_shared<Options>();
-    AddInOut(command, o->io, "DAT point file");
+    AddInputOutput(command, o->io, "DAT point file");
     command.add_option("--min", o->lowest, "lowest elevation, metres (inclusive)")->default_str("200");
     command.add_option("--max", o->highest, "highest elevation, metres (inclusive)")->default_str("400");
     command.footer("Keeps the points with min ≤ Z ≤ max and renumbers them 1, 2, 3 ….");
@@ -257,7 +241,7 @@ Action DefineDatElevationRange(CLI::App& command) {
         const InputText text(o->io.input, context.encoding);
         const DuplicateResult r = DatElevationRange(text.View(), o->io.input, LeadingNumber(o->lowest),
                                                     LeadingNumber(o->highest));
-        Finish(context, o->io.output, r.lines, r.message, r.warnings);
+        WriteAndReport(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }
 

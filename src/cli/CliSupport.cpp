@@ -34,6 +34,19 @@ void WriteOutputLines(const std::string& path, const std::vector<std::string>& l
     WriteTextLines(path, lines, encoding, mode);
 }
 
+void AddInputOutput(CLI::App& command, InputOutput& files, const std::string& inputHelp,
+                    const std::string& outputHelp) {
+    command.add_option("IN", files.input, inputHelp)->required();
+    command.add_option("-o,--output", files.output, outputHelp)->required();
+}
+
+void WriteAndReport(const CliContext& context, const std::string& output, const std::vector<std::string>& lines,
+                    const std::string& message, const std::vector<std::string>& warnings, WriteMode mode) {
+    WriteOutputLines(output, lines, context.encoding, mode);
+    PrintMessage(output == "-" ? context.err : context.out, message);
+    PrintWarnings(context.err, warnings);
+}
+
 void PrintMessage(std::ostream& out, std::string_view message) {
     std::string text;
     for (std::size_t i = 0; i < message.size(); ++i) {

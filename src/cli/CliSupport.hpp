@@ -50,6 +50,19 @@ LineList ReadInputLines(const std::string& path, TextEncoding encoding);
 void WriteOutputLines(const std::string& path, const std::vector<std::string>& lines, TextEncoding encoding,
                       WriteMode mode = WriteMode::Replace);
 
+// The input file and the -o output of a command that turns one file into another.
+struct InputOutput {
+    std::string input, output;
+};
+void AddInputOutput(CLI::App& command, InputOutput& files, const std::string& inputHelp,
+                    const std::string& outputHelp = "the file to write (- for standard output)");
+
+// Writes the output lines, then prints the closing message and the warnings. The message goes to
+// standard error when the output itself went to standard output, so that the data stay clean.
+void WriteAndReport(const CliContext& context, const std::string& output, const std::vector<std::string>& lines,
+                    const std::string& message, const std::vector<std::string>& warnings,
+                    WriteMode mode = WriteMode::Replace);
+
 // Prints a message box text: CR LF shown as a line break, a final line break added.
 void PrintMessage(std::ostream& out, std::string_view message);
 void PrintWarnings(std::ostream& err, const std::vector<std::string>& warnings);

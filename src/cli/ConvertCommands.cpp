@@ -14,30 +14,11 @@
 namespace zelkano::cli {
 namespace {
 
-struct Files {
-    std::string input, output;
-};
-
-void AddFiles(CLI::App& command, Files& files, const char* inputHelp) {
-    command.add_option("IN", files.input, inputHelp)->required();
-    command.add_option("-o,--output", files.output, "the file to write")->required();
-}
-
 std::string InputName(const std::string& path) { return path == "-" ? "标准输入" : path; }
 
-// Writes the output, then prints the closing message (on standard error when the output itself
-// goes to standard output) and the warnings.
-void Finish(const CliContext& context, const Files& files, const std::vector<std::string>& lines,
-            const std::string& message, const std::vector<std::string>& warnings,
+void Finish(const CliContext& context, const InputOutput& files, const ConvertResult& result,
             WriteMode mode = WriteMode::Replace) {
-    WriteOutputLines(files.output, lines, context.encoding, mode);
-    PrintMessage(files.output == "-" ? context.err : context.out, message);
-    PrintWarnings(context.err, warnings);
-}
-
-void Finish(const CliContext& context, const Files& files, const ConvertResult& result,
-            WriteMode mode = WriteMode::Replace) {
-    Finish(context, files, result.lines, result.message, result.warnings, mode);
+    WriteAndReport(context, files.output, result.lines, result.message, result.warnings, mode);
 }
 
 struct NameCodeChoice {
@@ -55,12 +36,12 @@ void AddNameCodeFlags(CLI::App& command, NameCodeChoice& choice) {
 
 Action DefineGsi2Dat(CLI::App& command) {
     struct Options {
-        Files files;
+        InputOutput files;
         bool uncoded = false;
         std::string zeroPoints;
     };
     auto o = std::make_shared<Options>();
-    AddFiles(command, o->files, "Leica GSI-16 file (output mask MASK2)");
+    AddInputOutput(command, o->files, "Leica GSI-16 file (output mask MASK2)");
     command.add_flag("--uncoded", o->uncoded,
                      "无编码: every block is a point, the code field is its point number "
                      "(default: 有编码, codes from the code blocks)");
@@ -74,17 +55,17 @@ Action DefineGsi2Dat(CLI::App& command) {
         if (!o->zeroPoints.empty()) options.dropZeroPoints = o->zeroPoints == "drop";
         const auto result = GsiToDat(ReadInputLines(o->files.input, context.encoding), options,
                                      InputName(o->files.input));
-        Finish(context, o->files, result.lines, result.message, result.warnings);
+        WriteAndReport(context, o->files.output, result.lines, result.message, result.warnings);
     };
 }
 
 Action DefineTopcon2Dat(CLI::App& command) {
     struct Options {
-        Files files;
+        InputOutput files;
         NameCodeChoice choice;
     };
     auto o = std::make_shared<Options>();
-    AddFiles(command, o->files, "Topcon GTS-100 coordinate download");
+    AddInputOutput(command, o->files, "Topcon GTS-100 coordinate download");
     AddNameCodeFlags(command, o->choice);
     return [o](const CliContext& context) {
         const TopconOptions options{!o->choice.sequentialNames, !o->choice.dropCodes};
@@ -95,11 +76,11 @@ Action DefineTopcon2Dat(CLI::App& command) {
 
 Action DefineNts2Dat(CLI::App& command) {
     struct Options {
-        Files files;
+        InputOutput files;
         NameCodeChoice choice;
     };
     auto o = std::make_shared<Options>();
-    AddFiles(command, o->files, "South NTS-960 coordinate download (name,east,north,height,code,)");
+    AddInputOutput(command, o->files, "South NTS-960 coordinate download (name,east,north,height,code,)");
     AddNameCodeFlags(command, o->choice);
     return [o](const CliContext& context) {
         const Nts960Options options{!o->choice.sequentialNames, !o->choice.dropCodes};
@@ -109,8 +90,8 @@ Action DefineNts2Dat(CLI::App& command) {
 }
 
 Action DefineNts305bTidy(CLI::App& command) {
-    auto files = std::make_shared<Files>();
-    AddFiles(command, *files, "raw South NTS305B download (.NTS)");
+    auto files = std::make_shared<InputOutput>();
+    AddInputOutput(command, *files, "raw South NTS305B download (.NTS)");
     command.footer("Writes one record a line; convert the result with nts305b2dat.");
     return [files](const CliContext& context) {
         Finish(context, *files, TidyNts305b(ReadInputLines(files->input, context.encoding), InputName(files->input)));
@@ -118,8 +99,8 @@ Action DefineNts305bTidy(CLI::App& command) {
 }
 
 Action DefineNts305b2Dat(CLI::App& command) {
-    auto files = std::make_shared<Files>();
-    AddFiles(command, *files, "NTS305B file tidied by nts305b-tidy");
+    auto files = std::make_shared<InputOutput>();
+    AddInputOutput(command, *files, "NTS305B file tidied by nts305b-tidy");
     return [files](const CliContext& context) {
         Finish(context, *files,
                Nts305bToDat(ReadInputLines(files->input, context.encoding), InputName(files->input)));
@@ -128,11 +109,11 @@ Action DefineNts305b2Dat(CLI::App& command) {
 
 Action DefinePa2Dat(CLI::App& command) {
     struct Options {
-        Files files;
+        InputOutput files;
         PaResultOptions pa;
     };
     auto o = std::make_shared<Options>();
-    AddFiles(command, o->files, "PA2004 forward-computation result file");
+    AddInputOutput(command, o->files, "PA2004 forward-computation result file");
     command.add_option("--zone", o->pa.zone, "zone number put in front of Y (Y坐标带号; default: none)");
     command.add_option("--decimals", o->pa.decimals, "decimals of the coordinates")
         ->check(CLI::IsMember({2, 3, 4}))
@@ -145,11 +126,11 @@ Action DefinePa2Dat(CLI::App& command) {
 
 Action DefineDat2Pa(CLI::App& command) {
     struct Options {
-        Files files;
+        InputOutput files;
         std::string y, name;
     };
     auto o = std::make_shared<Options>();
-    AddFiles(command, o->files, "point coordinate (DAT) file");
+    AddInputOutput(command, o->files, "point coordinate (DAT) file");
     command.add_option("--y", o->y, "keep: Y as it stands (无带号保留源格式); strip-zone: the zone number taken off Y (有带号去掉带号)")
         ->required()
         ->check(CLI::IsMember({"keep", "strip-zone"}));

@@ -172,9 +172,7 @@ Action DefineGaussFile(CLI::App& command) {
     AddDecimals(command, o->options.decimals);
     return [o](const CliContext& context) {
         const GaussFileResult r = GaussFile(ReadInputLines(o->input, context.encoding), o->options, o->input);
-        WriteOutputLines(o->output, r.lines, context.encoding);
-        if (o->output != "-") PrintMessage(context.out, r.message);
-        PrintWarnings(context.err, r.warnings);
+        WriteAndReport(context, o->output, r.lines, r.message, r.warnings);
     };
 }
 
@@ -269,9 +267,7 @@ Action DefineIntersectFile(CLI::App& command) {
         ->transform(CLI::CheckedTransformer(formats));
     return [o](const CliContext& context) {
         const IntersectFileResult r = IntersectFile(ReadInputLines(o->input, context.encoding), o->format, o->input);
-        WriteOutputLines(o->output, r.lines, context.encoding);
-        if (o->output != "-") PrintMessage(context.out, r.message);
-        PrintWarnings(context.err, r.warnings);
+        WriteAndReport(context, o->output, r.lines, r.message, r.warnings);
     };
 }
 

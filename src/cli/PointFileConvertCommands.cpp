@@ -11,52 +11,42 @@
 namespace zelkano::cli {
 namespace {
 
-struct InOut {
-    std::string input, output;
-};
-
-std::shared_ptr<InOut> AddInOut(CLI::App& command, const char* inputHelp) {
-    auto o = std::make_shared<InOut>();
-    command.add_option("IN", o->input, inputHelp)->required();
-    command.add_option("-o,--output", o->output, "the DAT file to write (replaced when it exists)")->required();
+std::shared_ptr<InputOutput> AddDatInputOutput(CLI::App& command, const char* inputHelp) {
+    auto o = std::make_shared<InputOutput>();
+    AddInputOutput(command, *o, inputHelp, "the DAT file to write (replaced when it exists)");
     return o;
 }
 
 }  // namespace
 
 Action DefinePentaxToDat(CLI::App& command) {
-    auto o = AddInOut(command, "Pentax coordinate file, one point a line: 点号:编码:X坐标:Y坐标:Z坐标:");
+    auto o = AddDatInputOutput(command, "Pentax coordinate file, one point a line: 点号:编码:X坐标:Y坐标:Z坐标:");
     command.footer("Points are renumbered 1, 2, 3 … in file order; the code is kept, Y (east) comes before "
                    "X (north), numbers have three decimals. Lines with fewer than four colons are skipped and "
                    "listed on standard error; lines beyond 1000000 are left unread.");
     return [o](const CliContext& context) {
         const auto result = PentaxToDat(ReadInputLines(o->input, context.encoding), o->input);
-        WriteOutputLines(o->output, result.datLines, context.encoding);
-        PrintMessage(context.out, result.message);
-        PrintWarnings(context.err, result.warnings);
+        WriteAndReport(context, o->output, result.datLines, result.message, result.warnings);
     };
 }
 
 Action DefineNotToDat(CLI::App& command) {
-    auto o = AddInOut(command, "NOT height-annotation file (all annotations on its first line)");
+    auto o = AddDatInputOutput(command, "NOT height-annotation file (all annotations on its first line)");
     command.footer("Every distinct annotated point of the first line becomes a point numbered 1, 2, 3 … with an "
                    "empty code; repeated annotations are written once. Heights have two decimals.");
     return [o](const CliContext& context) {
         const auto result = NotToDat(ReadInputLines(o->input, context.encoding), o->input);
-        WriteOutputLines(o->output, result.datLines, context.encoding);
-        PrintMessage(context.out, result.message);
-        PrintWarnings(context.err, result.warnings);
+        WriteAndReport(context, o->output, result.datLines, result.message, result.warnings);
     };
 }
 
 Action DefineDatCorrect(CLI::App& command) {
-    struct Options : InOut {
+    struct Options : InputOutput {
         std::string dy = "400000", dx = "3000000", dz = "0";
         std::string code = "keep";
     };
     auto o = std::make_shared<Options>();
-    command.add_option("IN", o->input, "DAT file: 点号,编码,Y,X,Z")->required();
-    command.add_option("-o,--output", o->output, "the DAT file to write (replaced when it exists)")->required();
+    AddInputOutput(command, *o, "DAT file: 点号,编码,Y,X,Z", "the DAT file to write (replaced when it exists)");
     command.add_option("--dy", o->dy, "constant added to Y (east), metres")->capture_default_str();
     command.add_option("--dx", o->dx, "constant added to X (north), metres")->capture_default_str();
     command.add_option("--dz", o->dz, "constant added to Z (height), metres")->capture_default_str();
@@ -73,9 +63,7 @@ Action DefineDatCorrect(CLI::App& command) {
         const CorrectionOptions options{LeadingNumber(o->dy), LeadingNumber(o->dx), LeadingNumber(o->dz),
                                         codes.at(o->code)};
         const auto result = CorrectDatFile(ReadInputLines(o->input, context.encoding), o->input, options);
-        WriteOutputLines(o->output, result.datLines, context.encoding);
-        PrintMessage(context.out, result.message);
-        PrintWarnings(context.err, result.warnings);
+        WriteAndReport(context, o->output, result.datLines, result.message, result.warnings);
     };
 }
 
