@@ -16,13 +16,6 @@
 namespace zelkano::cli {
 namespace {
 
-// The input decoded for the core; a file of plain ASCII (most point files) is used as read.
-std::string ReadDecoded(const std::string& path, TextEncoding encoding) {
-    std::string bytes = ReadInput(path);
-    if (encoding == TextEncoding::Utf8 || IsAscii(bytes)) return bytes;
-    return DecodeText(bytes, encoding);
-}
-
 // A point file of a million lines, mapped rather than copied when it is plain ASCII (or UTF-8 is
 // asked for): the clean-up and the extraction then read it in place.
 class InputText {
@@ -42,7 +35,7 @@ public:
             if (map_ && (encoding == TextEncoding::Utf8 || IsAscii(View()))) return;
             Unmap();
         }
-        decoded_ = ReadDecoded(path, encoding);
+        decoded_ = DecodeOwnedText(ReadInput(path), encoding);
     }
     ~InputText() { Unmap(); }
     InputText(const InputText&) = delete;
@@ -206,7 +199,7 @@ Action DefineDatDuplicates(CLI::App& command) {
             options.toleranceX = LeadingNumber(o->dx);
             options.toleranceY = LeadingNumber(o->dy);
         }
-        const DuplicateResult r = DatDuplicates(LineList(ReadDecoded(o->io.input, context.encoding)), o->io.input, options);
+        const DuplicateResult r = DatDuplicates(LineList(DecodeOwnedText(ReadInput(o->io.input), context.encoding)), o->io.input, options);
         WriteAndReport(context, o->io.output, r.lines, r.message, r.warnings);
     };
 }
