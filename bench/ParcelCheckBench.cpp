@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "../tests/core/LiteralParcelCheck.hpp"
-#include "core/cadastre/ParcelCheck.hpp"
+#include "../tests/core/drawing/LiteralParcelCheck.hpp"
+#include "core/drawing/ParcelCheck.hpp"
 
 namespace zelkano {
 namespace {

@@ -39,7 +39,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {"dat-dedupe", "3.4 查DAT文件重复点", "a DAT file without the later point of every close pair", DefineDatDedupe},
         {"dat-elevation-range", "3.4 查DAT文件重复点", "the DAT points whose height lies in an interval", DefineDatElevationRange},
 
-        // ---- DXF tools (DxfCommands.cpp)
+        // ---- DXF tools (DrawingCommands.cpp)
         {"parcel-check", "3.10 宗地检查", "duplicate points, missing points on common edges and crossings of parcels",
          DefineParcelCheck},
         {"dxf-landclass", "3.9 统改属性", "changes one land-class code of the patch lines of a CASS drawing",

@@ -34,7 +34,7 @@ Action DefineDatDuplicates(CLI::App& command);
 Action DefineDatDedupe(CLI::App& command);
 Action DefineDatElevationRange(CLI::App& command);
 
-// DxfCommands.cpp
+// DrawingCommands.cpp
 Action DefineParcelCheck(CLI::App& command);
 Action DefineDxfLandClass(CLI::App& command);
 Action DefineDxfParcelAttrs(CLI::App& command);

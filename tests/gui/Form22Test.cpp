@@ -36,7 +36,7 @@ class Form22Test : public QObject {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    static QString Case(const QString& path) { return QString(ZELKANO_TEST_DATA) + "/cli/dxf/" + path; }
+    static QString Case(const QString& path) { return QString(ZELKANO_TEST_DATA) + "/cli/drawing/" + path; }
 
 private slots:
     void init() {

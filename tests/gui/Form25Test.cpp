@@ -37,7 +37,7 @@ class Form25Test : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static QString Fixture(const char* caseName) {
-        return QString(ZELKANO_TEST_DATA) + "/cli/dxf/parcel-check/" + caseName + "/in/a.dxf";
+        return QString(ZELKANO_TEST_DATA) + "/cli/drawing/parcel-check/" + caseName + "/in/a.dxf";
     }
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(dialogs->messages,
                  QStringList{"完毕！共发现宗地 3 宗，发现宗地漏点 1 个，宗地重复点 1 个，交叉线段 1 条，具体位置信息已发送至“" +
                              LogFolder() + "/”文件夹下，请按照提示修改图形！"});
-        const QString expected = QString(ZELKANO_TEST_DATA) + "/cli/dxf/parcel-check/three-parcels/expected/logs/";
+        const QString expected = QString(ZELKANO_TEST_DATA) + "/cli/drawing/parcel-check/three-parcels/expected/logs/";
         for (const char* log : {"宗地重复点.txt", "宗地漏点.txt", "宗地交叉.scr"})
             QCOMPARE(Slurp(LogFolder() + "/" + log), Slurp(expected + log));
         QTRY_VERIFY(!form || !form->isVisible());

@@ -1,8 +1,6 @@
 // The windows of this subsystem, one line each: RegisterWindow<Class>(registry, "ObjectName");
 #include "gui/cadastre/BlockProcessWindow.hpp"
 #include "gui/cadastre/DatDuplicatesWindow.hpp"
-#include "gui/cadastre/Form22.hpp"
-#include "gui/cadastre/Form25.hpp"
 #include "gui/cadastre/LabDuplicatesWindow.hpp"
 #include "gui/cadastre/LinClassesWindow.hpp"
 #include "gui/cadastre/LinReclassWindow.hpp"
@@ -13,8 +11,6 @@
 namespace zelkano::gui {
 
 void RegisterCadastreWindows(WindowRegistry& registry) {
-    RegisterWindow<Form22>(registry, "Form22");
-    RegisterWindow<Form25>(registry, "Form25");
     RegisterWindow<BlockProcessWindow>(registry, "街坊点线文件处理");
     RegisterWindow<MessageWindow>(registry, "form1");
     RegisterWindow<LabDuplicatesWindow>(registry, "查lab文件重复点");

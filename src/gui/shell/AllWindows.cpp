@@ -7,6 +7,7 @@ WindowRegistry AllWindows() {
     RegisterConvertWindows(registry);
     RegisterEngineeringWindows(registry);
     RegisterCadastreWindows(registry);
+    RegisterDrawingWindows(registry);
     RegisterGeodesyWindows(registry);
     RegisterSystemWindows(registry);
     RegisterMathWindows(registry);

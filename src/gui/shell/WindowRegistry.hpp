@@ -32,6 +32,7 @@ WindowRegistry AllWindows();
 void RegisterConvertWindows(WindowRegistry& registry);
 void RegisterEngineeringWindows(WindowRegistry& registry);
 void RegisterCadastreWindows(WindowRegistry& registry);
+void RegisterDrawingWindows(WindowRegistry& registry);
 void RegisterGeodesyWindows(WindowRegistry& registry);
 void RegisterSystemWindows(WindowRegistry& registry);
 void RegisterMathWindows(WindowRegistry& registry);

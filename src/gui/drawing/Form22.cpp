@@ -1,11 +1,11 @@
-#include "gui/cadastre/Form22.hpp"
+#include "gui/drawing/Form22.hpp"
 
 #include <QDir>
 
 #include <optional>
 
-#include "core/cadastre/LandClassChange.hpp"
-#include "core/cadastre/ParcelAttributes.hpp"
+#include "core/drawing/LandClassChange.hpp"
+#include "core/drawing/ParcelAttributes.hpp"
 #include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "gui/shell/WindowManager.hpp"

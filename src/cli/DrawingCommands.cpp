@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "cli/Commands.hpp"
-#include "core/cadastre/LandClassChange.hpp"
-#include "core/cadastre/ParcelAttributes.hpp"
-#include "core/cadastre/ParcelCheck.hpp"
+#include "core/drawing/LandClassChange.hpp"
+#include "core/drawing/ParcelAttributes.hpp"
+#include "core/drawing/ParcelCheck.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
 

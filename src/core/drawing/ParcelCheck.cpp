@@ -1,4 +1,4 @@
-#include "core/cadastre/ParcelCheck.hpp"
+#include "core/drawing/ParcelCheck.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/cadastre/LandClassChange.hpp"
+#include "core/drawing/LandClassChange.hpp"
 #include "core/common/InputError.hpp"
 
 namespace zelkano {

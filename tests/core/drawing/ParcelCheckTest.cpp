@@ -6,7 +6,7 @@
 #include <random>
 #include <tuple>
 
-#include "core/cadastre/ParcelCheck.hpp"
+#include "core/drawing/ParcelCheck.hpp"
 #include "core/common/InputError.hpp"
 #include "LiteralParcelCheck.hpp"
 

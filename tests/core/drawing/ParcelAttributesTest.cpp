@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/cadastre/ParcelAttributes.hpp"
+#include "core/drawing/ParcelAttributes.hpp"
 #include "core/common/InputError.hpp"
 
 namespace zelkano {

@@ -1,4 +1,4 @@
-#include "core/cadastre/LandClassChange.hpp"
+#include "core/drawing/LandClassChange.hpp"
 
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"

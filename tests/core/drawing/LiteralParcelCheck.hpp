@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/cadastre/ParcelCheck.hpp"
+#include "core/drawing/ParcelCheck.hpp"
 
 namespace zelkano::literal {
 

@@ -1,4 +1,4 @@
-#include "core/cadastre/ParcelAttributes.hpp"
+#include "core/drawing/ParcelAttributes.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "gui/cadastre/Form25.hpp"
+#include "gui/drawing/Form25.hpp"
 
 #include <QDir>
 #include <QFile>
 
-#include "core/cadastre/ParcelCheck.hpp"
+#include "core/drawing/ParcelCheck.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
 #include "core/common/OutputFile.hpp"
