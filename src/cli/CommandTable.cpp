@@ -1,5 +1,6 @@
-// The command table: every `zelkano` command, in the order `zelkano list` shows them. Each area's
-// commands are defined in the file named in its heading.
+// The command table: every `zelkano` command, in the order `zelkano list` shows them, with the
+// window it mirrors (its object name, then the caption it opens under). Each area's commands are
+// defined in the file named in its heading.
 #include "cli/CliSupport.hpp"
 #include "cli/Commands.hpp"
 
@@ -8,64 +9,55 @@ namespace zelkano::cli {
 const std::vector<CommandSpec>& CommandTable() {
     static const std::vector<CommandSpec> table = {
         // ---- angle and number helpers (ShellCommands.cpp)
-        {"angle", "角度换算", "converts a DMS value, radians or decimal degrees", DefineAngle},
-        {"fanjian", "繁简转换", "traditional ↔ simplified Chinese by the table F2J.txt", DefineFanjian},
+        {"angle", nullptr, "角度换算", "度分秒、弧度、十进制度之间的换算", DefineAngle},
+        {"fanjian", nullptr, "繁简转换", "按 F2J.txt 对照表进行繁简转换", DefineFanjian},
 
         // ---- field data conversion (ConvertCommands.cpp)
-        {"gsi2dat", "1.1 GSI16->DAT", "Leica GSI-16 (MASK2) coordinates to a DAT file", DefineGsi2Dat},
-        {"topcon2dat", "1.2 拓普康->DAT", "Topcon GTS-100 coordinate download to a DAT file", DefineTopcon2Dat},
-        {"nts2dat", "1.3 南方->DAT", "South NTS-960 coordinate download to a DAT file", DefineNts2Dat},
-        {"nts305b-tidy", "1.3 南方->DAT", "tidies a raw South NTS305B download into one record a line",
-         DefineNts305bTidy},
-        {"nts305b2dat", "1.3 南方->DAT", "tidied NTS305B records to a DAT file", DefineNts305b2Dat},
-        {"pa2dat", "1.3 南方->DAT", "PA2004 forward-computation result to a DAT file", DefinePa2Dat},
-        {"dat2pa", "1.3 南方->DAT", "DAT file to a PA2004 inverse-computation input block (appends)", DefineDat2Pa},
+        {"gsi2dat", "GSI16转DAT", "1.1 GSI16->DAT", "徕卡 GSI 坐标文件转为 DAT 文件", DefineGsi2Dat},
+        {"topcon2dat", "Form18", "1.2 拓普康->DAT", "拓普康 GTS-100 坐标下载文件转为 DAT 文件", DefineTopcon2Dat},
+        {"nts2dat", "Form17", "1.3 南方->DAT", "南方 NTS-960 坐标下载文件转为 DAT 文件", DefineNts2Dat},
+        {"nts305b-tidy", "Form17", "1.3 南方->DAT", "整理南方 NTS305B 原始下载文件，每行一条记录", DefineNts305bTidy},
+        {"nts305b2dat", "Form17", "1.3 南方->DAT", "整理后的 NTS305B 记录转为 DAT 文件", DefineNts305b2Dat},
+        {"pa2dat", "Form17", "1.3 南方->DAT", "PA2004 正算成果文件转为 DAT 文件", DefinePa2Dat},
+        {"dat2pa", "Form17", "1.3 南方->DAT", "DAT 文件转为 PA2004 反算输入数据块（追加）", DefineDat2Pa},
         // (PointFileConvertCommands.cpp)
-        {"pentax2dat", "1.4 宾得->DAT", "Pentax coordinate file → DAT, points renumbered", DefinePentaxToDat},
-        {"not2dat", "1.5 NOT->DAT", "NOT height annotations → DAT, repeats written once", DefineNotToDat},
-        {"dat-correct", "1.7 坐标修正", "adds constants to Y, X, Z of a DAT file and rewrites its codes",
-         DefineDatCorrect},
+        {"pentax2dat", "Form16", "1.4 宾得->DAT", "宾得坐标文件转为 DAT 文件，点号重编", DefinePentaxToDat},
+        {"not2dat", "Form21", "1.5 NOT->DAT", "NOT 高程注记文件转为 DAT 文件，重复点只写一次", DefineNotToDat},
+        {"dat-correct", "坐标修正", "1.7 坐标修正", "DAT 文件的 Y、X、Z 加常数并改写编码", DefineDatCorrect},
 
         // ---- engineering (EngineeringCommands.cpp)
 
         // ---- cadastral point and line files (CadastreCommands.cpp)
-        {"block-process", "3.2 街坊点线文件处理", "lab + line files → xy and lin files, with the block's checks", DefineBlockProcess},
-        {"lin-reclass", "3.5 lin文件地类转换", "old land classes of a lin file → classes of the second land survey", DefineLinReclass},
-        {"lin-classes", "3.6 lin文件地类分析", "the distinct land classes of a lin file", DefineLinClasses},
-        {"lin-sort", "3.7 lin文件排序", "sorts a lin file by parcel sequence number", DefineLinSort},
-        {"xy-sort", "3.8 XY文件排序", "sorts an xy file by point number", DefineXySort},
-        {"lab-duplicates", "3.3 查lab文件重复点", "pairs of lab points within X and Y tolerances", DefineLabDuplicates},
-        {"dat-duplicates", "3.4 查DAT文件重复点", "pairs of DAT points within a radius or increments", DefineDatDuplicates},
-        {"dat-dedupe", "3.4 查DAT文件重复点", "a DAT file without the later point of every close pair", DefineDatDedupe},
-        {"dat-elevation-range", "3.4 查DAT文件重复点", "the DAT points whose height lies in an interval", DefineDatElevationRange},
+        {"block-process", "街坊点线文件处理", "3.2 街坊点线文件处理", "lab 与 line 文件生成 xy 与 lin 文件，并检查街坊数据", DefineBlockProcess},
+        {"lin-reclass", "lin文件地类转换", "3.5 lin文件地类转换", "lin 文件旧地类转为第二次土地调查地类", DefineLinReclass},
+        {"lin-classes", "lin文件地类分析", "3.6 lin文件地类分析", "列出 lin 文件中出现的地类", DefineLinClasses},
+        {"lin-sort", "lin文件排序", "3.7 lin文件排序", "lin 文件按宗地顺序号排序", DefineLinSort},
+        {"xy-sort", "XY文件排序", "3.8 XY文件排序", "xy 文件按点号排序", DefineXySort},
+        {"lab-duplicates", "查lab文件重复点", "3.3 查lab文件重复点", "查找 X、Y 差值在限差内的 lab 点对", DefineLabDuplicates},
+        {"dat-duplicates", "查重复点", "3.4 查DAT文件重复点", "按半径或坐标增量查找 DAT 重复点对", DefineDatDuplicates},
+        {"dat-dedupe", "查重复点", "3.4 查DAT文件重复点", "剔除 DAT 文件中每对近点的后一点", DefineDatDedupe},
+        {"dat-elevation-range", "查重复点", "3.4 查DAT文件重复点", "提取高程在区间内的 DAT 点", DefineDatElevationRange},
 
         // ---- DXF tools (DrawingCommands.cpp)
-        {"parcel-check", "3.10 宗地检查", "duplicate points, missing points on common edges and crossings of parcels",
-         DefineParcelCheck},
-        {"dxf-landclass", "3.9 统改属性", "changes one land-class code of the patch lines of a CASS drawing",
-         DefineDxfLandClass},
-        {"dxf-parcel-attrs", "3.9 统改属性", "checks and completes the parcel attributes of a CASS drawing",
-         DefineDxfParcelAttrs},
+        {"parcel-check", "Form25", "3.10 宗地检查", "宗地重复点、共边漏点与交叉检查", DefineParcelCheck},
+        {"dxf-landclass", "Form22", "3.9 统改属性", "批量修改 CASS 图形中图斑线的地类代码", DefineDxfLandClass},
+        {"dxf-parcel-attrs", "Form22", "3.9 统改属性", "检查并补全 CASS 图形中的宗地属性", DefineDxfParcelAttrs},
 
         // ---- coordinates and intersection (GeodesyCommands.cpp)
-        {"zone", "4.4 带号计算", "3° or 6° zone, central meridian and side for two corner longitudes", DefineZone},
-        {"polar-to-point", "4.1 单点坐标正反算", "new point from a known point, a distance and a bearing",
-         DefinePolarToPoint},
-        {"points-to-polar", "4.1 单点坐标正反算", "distance and bearing between two points", DefinePointsToPolar},
-        {"gauss-forward", "4.2 大地正反算", "latitude and longitude → Gauss–Krüger x, y", DefineGaussForward},
-        {"gauss-inverse", "4.2 大地正反算", "Gauss–Krüger x, y → latitude and longitude", DefineGaussInverse},
-        {"gauss-file", "4.2 大地正反算", "a file of \"点号,B,L\" → a point coordinate file of x, y", DefineGaussFile},
-        {"webmercator", "4.2 大地正反算", "Web Mercator X, Y ↔ WGS84 latitude, longitude", DefineWebMercator},
-        {"sheet-number", "4.3 图幅号计算", "map sheet number of a point at a scale", DefineSheetNumber},
-        {"sheet-corners", "4.3 图幅号计算", "scale and corners of a map sheet number", DefineSheetCorners},
-        {"intersect-angles", "5.1 角度前方交会", "forward intersection of one point, left and right of A→B",
-         DefineIntersectAngles},
-        {"intersect-file", "5.1 角度前方交会", "forward intersection of a file of observations", DefineIntersectFile},
-        {"resect", "5.2 后方交会", "station from three known points and two angles", DefineResect},
-        {"intersect-distances", "5.3 测边交会", "distance intersection of one point or of a file",
-         DefineIntersectDistances},
-        {"resect-two-points", "5.4 双点后方交会", "two stations from two known points and four angles",
-         DefineResectTwoPoints},
+        {"zone", "Form10", "4.4 带号计算", "两角点经度所在的 3° 或 6° 带号、中央子午线及位置", DefineZone},
+        {"polar-to-point", "单点坐标正反算", "4.1 单点坐标正反算", "由已知点、距离和方位角计算新点", DefinePolarToPoint},
+        {"points-to-polar", "单点坐标正反算", "4.1 单点坐标正反算", "两点间的距离与方位角", DefinePointsToPolar},
+        {"gauss-forward", "Form27", "4.2 大地正反算", "经纬度 → 高斯-克吕格 x、y", DefineGaussForward},
+        {"gauss-inverse", "Form27", "4.2 大地正反算", "高斯-克吕格 x、y → 经纬度", DefineGaussInverse},
+        {"gauss-file", "Form27", "4.2 大地正反算", "“点号,B,L”文件 → x、y 坐标文件", DefineGaussFile},
+        {"webmercator", "Form27", "4.2 大地正反算", "Web 墨卡托 X、Y 与 WGS84 经纬度互换", DefineWebMercator},
+        {"sheet-number", "Form11", "4.3 图幅号计算", "点在某比例尺下的图幅号", DefineSheetNumber},
+        {"sheet-corners", "Form11", "4.3 图幅号计算", "图幅号的比例尺与图廓角点", DefineSheetCorners},
+        {"intersect-angles", "角度前方交会", "5.1 角度前方交会", "单点角度前方交会（A→B 左右两侧）", DefineIntersectAngles},
+        {"intersect-file", "角度前方交会", "5.1 角度前方交会", "观测文件的角度前方交会", DefineIntersectFile},
+        {"resect", "Form3", "5.2 后方交会", "由三个已知点和两个角计算测站", DefineResect},
+        {"intersect-distances", "测边交会", "5.3 测边交会", "单点或文件的测边交会", DefineIntersectDistances},
+        {"resect-two-points", "Form2", "5.4 双点后方交会", "由两个已知点和四个角计算两测站", DefineResectTwoPoints},
 
         // ---- system and utility (SystemCommands.cpp)
 

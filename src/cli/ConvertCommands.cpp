@@ -14,13 +14,6 @@
 namespace zelkano::cli {
 namespace {
 
-std::string InputName(const std::string& path) { return path == "-" ? "标准输入" : path; }
-
-void Finish(const CliContext& context, const InputOutput& files, const ConvertResult& result,
-            WriteMode mode = WriteMode::Replace) {
-    WriteAndReport(context, files.output, result.lines, result.message, result.warnings, mode);
-}
-
 struct NameCodeChoice {
     bool sequentialNames = false;
     bool dropCodes = false;
@@ -53,9 +46,9 @@ Action DefineGsi2Dat(CLI::App& command) {
         GsiOptions options;
         options.coded = !o->uncoded;
         if (!o->zeroPoints.empty()) options.dropZeroPoints = o->zeroPoints == "drop";
-        const auto result = GsiToDat(ReadInputLines(o->files.input, context.encoding), options,
+        const auto result = GsiToDat(ReadInputLines(context, o->files.input), options,
                                      InputName(o->files.input));
-        WriteAndReport(context, o->files.output, result.lines, result.message, result.warnings);
+        WriteAndReport(context, o->files, ToolResult{result.lines, {}, result.message, result.warnings});
     };
 }
 
@@ -69,8 +62,8 @@ Action DefineTopcon2Dat(CLI::App& command) {
     AddNameCodeFlags(command, o->choice);
     return [o](const CliContext& context) {
         const TopconOptions options{!o->choice.sequentialNames, !o->choice.dropCodes};
-        Finish(context, o->files,
-               TopconToDat(ReadInputLines(o->files.input, context.encoding), options, InputName(o->files.input)));
+        WriteAndReport(context, o->files,
+               TopconToDat(ReadInputLines(context, o->files.input), options, InputName(o->files.input)));
     };
 }
 
@@ -84,8 +77,8 @@ Action DefineNts2Dat(CLI::App& command) {
     AddNameCodeFlags(command, o->choice);
     return [o](const CliContext& context) {
         const Nts960Options options{!o->choice.sequentialNames, !o->choice.dropCodes};
-        const std::string text = DecodeOwnedText(ReadInput(o->files.input), context.encoding);
-        Finish(context, o->files, Nts960ToDat(text, options, InputName(o->files.input)));
+        const std::string text = ReadInputText(context, o->files.input);
+        WriteAndReport(context, o->files, Nts960ToDat(text, options, InputName(o->files.input)));
     };
 }
 
@@ -94,7 +87,7 @@ Action DefineNts305bTidy(CLI::App& command) {
     AddInputOutput(command, *files, "raw South NTS305B download (.NTS)");
     command.footer("Writes one record a line; convert the result with nts305b2dat.");
     return [files](const CliContext& context) {
-        Finish(context, *files, TidyNts305b(ReadInputLines(files->input, context.encoding), InputName(files->input)));
+        WriteAndReport(context, *files, TidyNts305b(ReadInputLines(context, files->input), InputName(files->input)));
     };
 }
 
@@ -102,8 +95,8 @@ Action DefineNts305b2Dat(CLI::App& command) {
     auto files = std::make_shared<InputOutput>();
     AddInputOutput(command, *files, "NTS305B file tidied by nts305b-tidy");
     return [files](const CliContext& context) {
-        Finish(context, *files,
-               Nts305bToDat(ReadInputLines(files->input, context.encoding), InputName(files->input)));
+        WriteAndReport(context, *files,
+               Nts305bToDat(ReadInputLines(context, files->input), InputName(files->input)));
     };
 }
 
@@ -119,8 +112,8 @@ Action DefinePa2Dat(CLI::App& command) {
         ->check(CLI::IsMember({2, 3, 4}))
         ->default_str("3");
     return [o](const CliContext& context) {
-        Finish(context, o->files,
-               PaResultToDat(ReadInputLines(o->files.input, context.encoding), o->pa, InputName(o->files.input)));
+        WriteAndReport(context, o->files,
+               PaResultToDat(ReadInputLines(context, o->files.input), o->pa, InputName(o->files.input)));
     };
 }
 
@@ -141,8 +134,8 @@ Action DefineDat2Pa(CLI::App& command) {
     return [o](const CliContext& context) {
         const DatToPaOptions options{o->y == "strip-zone" ? PaYSource::StripZone : PaYSource::Keep,
                                      o->name == "code" ? PaNameSource::Code : PaNameSource::Point};
-        const std::string text = DecodeOwnedText(ReadInput(o->files.input), context.encoding);
-        Finish(context, o->files, DatToPaInput(text, options, InputName(o->files.input)), WriteMode::Append);
+        const std::string text = ReadInputText(context, o->files.input);
+        WriteAndReport(context, o->files, DatToPaInput(text, options, InputName(o->files.input)), WriteMode::Append);
     };
 }
 

@@ -15,39 +15,41 @@
 namespace zelkano::cli {
 namespace {
 
-// A folder as the closing messages show it: absolute, with a final separator.
-std::string FolderShown(const std::filesystem::path& folder) {
-    std::error_code ec;
-    auto absolute = std::filesystem::absolute(folder, ec).lexically_normal();
-    std::string text = (ec ? folder : absolute).string();
-    if (text.empty() || text.back() != '/') text += '/';
-    return text;
-}
-
-// The output drawing: a file written through the all-or-nothing writer, or standard output.
+// The output drawing: a file of the run's outputs (committed with them), or standard output,
+// written once every file is committed.
 class DxfOutput {
 public:
-    explicit DxfOutput(const std::string& path) {
-        if (path != "-") file_.emplace(path);
+    DxfOutput(const std::string& path, RunOutputs& outputs) {
+        if (path != "-") file_ = &outputs.Files().Add(path).Raw();
         sink_ = [this](std::string_view bytes) {
             if (file_)
                 file_->Write(bytes);
             else
-                std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                pending_.append(bytes);
         };
     }
     const ByteSink& Sink() const { return sink_; }
-    void Commit() {
-        if (file_)
-            file_->Commit();
-        else
-            std::cout.flush();
+    bool ToStandardOutput() const { return file_ == nullptr; }
+    void WriteStandardOutput() {
+        if (file_) return;
+        std::cout.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+        std::cout.flush();
     }
 
 private:
-    std::optional<OutputFile> file_;
+    OutputFile* file_ = nullptr;
+    std::string pending_;
     ByteSink sink_;
 };
+
+void ReportDxf(const CliContext& context, const std::string& message, const std::vector<std::string>& warnings,
+               bool inputLeftUnread, bool dataOnStandardOutput) {
+    ToolResult result;
+    result.message = message;
+    result.warnings = warnings;
+    result.inputLeftUnread = inputLeftUnread;
+    Report(context, result, dataOnStandardOutput);
+}
 
 void ClearParcelLogs(const std::filesystem::path& folder) {
     for (const auto& name : ParcelCheckLogNames()) {
@@ -68,8 +70,7 @@ Action DefineParcelCheck(CLI::App& command) {
     };
     auto o = std::make_shared<Options>();
     command.add_option("DXF", o->dxf, "the drawing of parcel boundaries (宗地线)");
-    command.add_option("--radius", o->radius, "radius R of the duplicate point check in metres (界址重复点检查)")
-        ->default_str("0.05");
+    AddNumberOption(command, "--radius", o->radius, "界址重复点检查半径 R，米")->default_str("0.05");
     AddOutDirOption(command, o->outDir);
     command.add_flag("--clear-logs", o->clearLogs,
                      "delete the three logs in the output folder first (清除历史日志); alone, only that");
@@ -87,16 +88,13 @@ Action DefineParcelCheck(CLI::App& command) {
         if (o->dxf.empty()) return;
         const ParcelCheckLimits limits;
         const DxfLineList lines(ReadInput(o->dxf), limits.lines);
-        const ParcelCheckResult result = CheckParcels(lines, LeadingNumber(o->radius), o->dxf, limits);
+        const ParcelCheckResult result = CheckParcels(lines, NumberOf(o->radius), InputName(o->dxf), limits);
         PrepareOutDir(o->outDir);
-        std::vector<std::unique_ptr<TextFileWriter>> writers;
-        for (const auto& log : ParcelCheckLogs(result.findings)) {
-            writers.push_back(std::make_unique<TextFileWriter>(folder / log.fileName, context.encoding));
-            for (const auto& line : log.lines) writers.back()->WriteLine(line);
-        }
-        for (auto& writer : writers) writer->Commit();
-        PrintMessage(context.out, ParcelCheckMessage(result, FolderShown(folder)));
-        PrintWarnings(context.err, result.warnings);
+        RunOutputs outputs(context, {o->dxf});
+        for (const auto& log : ParcelCheckLogs(result.findings)) outputs.AddLines(folder / log.fileName, log.lines);
+        outputs.Commit();
+        ReportDxf(context, ParcelCheckMessage(result, FolderShown(folder)), result.warnings, lines.UnreadLines() > 0,
+                  false);
     };
 }
 
@@ -114,12 +112,13 @@ Action DefineDxfLandClass(CLI::App& command) {
                    "every other line is written back unchanged.");
     return [o](const CliContext& context) {
         const std::string dxf = ReadInput(o->input);
-        DxfOutput output(o->output);
+        RunOutputs outputs(context, {o->input});
+        DxfOutput output(o->output, outputs);
         const LandClassChangeResult result =
-            ChangeLandClass(dxf, o->oldCode, o->newCode, context.encoding, output.Sink());
-        output.Commit();
-        PrintMessage(context.out, result.Message());
-        PrintWarnings(context.err, result.warnings);
+            ChangeLandClass(dxf, o->oldCode, o->newCode, context.outputEncoding, output.Sink());
+        outputs.Commit();
+        output.WriteStandardOutput();
+        ReportDxf(context, result.Message(), result.warnings, !result.warnings.empty(), output.ToStandardOutput());
     };
 }
 
@@ -150,21 +149,20 @@ Action DefineDxfParcelAttrs(CLI::App& command) {
                    "clears the map sheet numbers. Errors go to 错误记录.txt in the output folder.");
     return [o](const CliContext& context) {
         const DxfLineList lines(ReadInput(o->input), kParcelAttributeMaxLines);
-        const ParcelAttributeResult result = CheckParcelAttributes(lines, o->fields, context.encoding);
-        DxfOutput output(o->output);
+        const ParcelAttributeResult result = CheckParcelAttributes(lines, o->fields, context.outputEncoding);
+        RunOutputs outputs(context, {o->input});
+        DxfOutput output(o->output, outputs);
         WriteDxf(lines, result.edits, output.Sink());
-        std::optional<TextFileWriter> errors;
         std::string errorFileShown;
         if (!result.errors.empty()) {
             const std::filesystem::path folder = PrepareOutDir(o->outDir);
-            errors.emplace(folder / kParcelErrorFileName, context.encoding);
-            for (const auto& line : result.errors) errors->WriteLine(line);
+            outputs.AddLines(folder / kParcelErrorFileName, result.errors);
             errorFileShown = FolderShown(folder) + kParcelErrorFileName;
         }
-        output.Commit();
-        if (errors) errors->Commit();
-        PrintMessage(context.out, result.Message(errorFileShown));
-        PrintWarnings(context.err, result.warnings);
+        outputs.Commit();
+        output.WriteStandardOutput();
+        ReportDxf(context, result.Message(errorFileShown), result.warnings, !result.warnings.empty(),
+                  output.ToStandardOutput());
     };
 }
 

@@ -25,16 +25,15 @@ Action DefineZone(CLI::App& command) {
     command.add_option("--zone-width", o->zoneWidth, "zone width in degrees")
         ->required()
         ->check(CLI::IsMember({3, 6}));
-    command.add_option("L1", o->lowerLeft, "longitude of the lower-left corner (DMS value, 103.3 = 103°30′)")
-        ->required();
-    command.add_option("L2", o->lowerRight, "longitude of the lower-right corner (DMS value)")->required();
+    AddNumberOption(command, "L1", o->lowerLeft, "左下角经度（度分秒值，103.3 = 103°30′）")->required();
+    AddNumberOption(command, "L2", o->lowerRight, "右下角经度（度分秒值）")->required();
     command.footer("Prints for each corner, lower-left first, its zone (带号), central meridian "
                    "(中央子午线经度) and position (位于) as the window shows them.");
     return [o](const CliContext& context) {
         const std::pair<const char*, const std::string*> corners[] = {{"左下", &o->lowerLeft},
                                                                       {"右下", &o->lowerRight}};
         for (const auto& [row, text] : corners) {
-            const ZoneResult zone = ZoneOf(DmsToDegree(LeadingNumber(*text)), o->zoneWidth);
+            const ZoneResult zone = ZoneOf(DmsToDegree(NumberOf(*text)), o->zoneWidth);
             context.out << row << " 带号=" << GeneralText(static_cast<double>(zone.zone)) << '\n'
                         << row << " 中央子午线经度=" << GeneralText(static_cast<double>(zone.centralMeridian)) << '\n'
                         << row << " 位于=" << zone.PositionText() << '\n';
@@ -55,14 +54,14 @@ void PrintField(std::ostream& out, std::string_view label, std::string_view text
     out << text << '\n';
 }
 
-// A typed field: read like the window reads its text box (the leading number; text gives 0).
+// A typed field: the text of a number option, which must be wholly a number.
 struct Typed {
     std::string text;
-    double Value() const { return LeadingNumber(text); }
+    double Value() const { return NumberOf(text); }
 };
 
 void AddTyped(CLI::App& command, const char* name, Typed& field, const char* description, bool required = true) {
-    auto* option = command.add_option(name, field.text, description);
+    auto* option = AddNumberOption(command, name, field.text, description);
     if (required) option->required();
 }
 
@@ -151,7 +150,7 @@ Action DefineGaussInverse(CLI::App& command) {
     AddTyped(command, "X", o->x, "northing x, metres");
     AddTyped(command, "Y", o->y, "easting y with the 500 km false easting, without zone number, metres");
     AddEllipsoid(command, o->ellipsoid);
-    command.add_option("--central-meridian", o->meridian.text, "central meridian L0 (DMS value)")->default_str("105");
+    AddNumberOption(command, "--central-meridian", o->meridian.text, "中央子午线经度 L0（度分秒值）")->default_str("105");
     command.footer("Prints B= and L= (DMS values to 0.0001″) and the ellipsoid's constants.");
     return [o](const CliContext& context) {
         const auto result = GaussInverse(o->x.Value(), o->y.Value(), o->ellipsoid, o->meridian.Value());
@@ -161,18 +160,17 @@ Action DefineGaussInverse(CLI::App& command) {
 
 Action DefineGaussFile(CLI::App& command) {
     struct Options {
-        std::string input, output;
+        InputOutput files;
         GaussFileOptions options;
     };
     auto o = std::make_shared<Options>();
-    command.add_option("IN", o->input, "text file, one point a line: 点号,B,L (DMS values)")->required();
-    command.add_option("-o", o->output, "the point coordinate file to write (name,,y,x,)")->required();
+    AddInputOutput(command, o->files, "文本文件，每行一点：点号,B,L（度分秒值）", "要写出的坐标文件（点号,,y,x,）");
     AddEllipsoid(command, o->options.ellipsoid);
     AddZoneWidth(command, o->options.zoneWidth);
     AddDecimals(command, o->options.decimals);
     return [o](const CliContext& context) {
-        const GaussFileResult r = GaussFile(ReadInputLines(o->input, context.encoding), o->options, o->input);
-        WriteAndReport(context, o->output, r.lines, r.message, r.warnings);
+        WriteAndReport(context, o->files,
+                       GaussFile(ReadInputLines(context, o->files.input), o->options, InputName(o->files.input)));
     };
 }
 
@@ -254,20 +252,19 @@ Action DefineIntersectAngles(CLI::App& command) {
 
 Action DefineIntersectFile(CLI::App& command) {
     struct Options {
-        std::string input, output;
+        InputOutput files;
         IntersectFormat format = IntersectFormat::Dat;
     };
     auto o = std::make_shared<Options>();
-    command.add_option("IN", o->input, "observations: A,Y,X / B,Y,X / point,a1,b1 …")->required();
-    command.add_option("-o", o->output, "the file to write")->required();
+    AddInputOutput(command, o->files, "观测文件：A,Y,X / B,Y,X / 点号,a1,b1 …");
     const std::map<std::string, IntersectFormat> formats = {
         {"txt", IntersectFormat::Txt}, {"dat", IntersectFormat::Dat}, {"csv", IntersectFormat::Csv}};
     command.add_option("--format", o->format, "output format")
         ->required()
         ->transform(CLI::CheckedTransformer(formats));
     return [o](const CliContext& context) {
-        const IntersectFileResult r = IntersectFile(ReadInputLines(o->input, context.encoding), o->format, o->input);
-        WriteAndReport(context, o->output, r.lines, r.message, r.warnings);
+        WriteAndReport(context, o->files,
+                       IntersectFile(ReadInputLines(context, o->files.input), o->format, InputName(o->files.input)));
     };
 }
 
@@ -303,7 +300,7 @@ Action DefineIntersectDistances(CLI::App& command) {
     const std::pair<const char*, Typed*> typed[] = {{"--xa", &o->xa}, {"--ya", &o->ya},   {"--xb", &o->xb},
                                                     {"--yb", &o->yb}, {"--sap", &o->sap}, {"--sbp", &o->sbp}};
     std::vector<CLI::Option*> typedOptions;
-    for (const auto& [name, field] : typed) typedOptions.push_back(command.add_option(name, field->text, name + 2));
+    for (const auto& [name, field] : typed) typedOptions.push_back(AddNumberOption(command, name, field->text, name + 2));
     command.add_option("IN", o->input, "file: A,YA,XA,HA / B,YB,XB,HB / point,SAP,SBP,HP …");
     AddOutDirOption(command, o->outDir);
     command.footer("Without IN: prints XP= and YP= of the point left of A→B (all six values needed). "
@@ -316,10 +313,12 @@ Action DefineIntersectDistances(CLI::App& command) {
     return [o](const CliContext& context) {
         if (!o->input.empty()) {
             const auto target = PrepareOutDir(o->outDir) / kDistanceIntersectionFile;
-            const DistanceFileResult r = IntersectDistancesFile(ReadInputLines(o->input, context.encoding), o->input);
-            WriteOutputLines(target.string(), r.lines, context.encoding);
-            PrintMessage(context.out, r.message);
-            PrintWarnings(context.err, r.warnings);
+            const DistanceFileResult r =
+                IntersectDistancesFile(ReadInputLines(context, o->input), InputName(o->input), target.string());
+            RunOutputs outputs(context, {o->input});
+            outputs.AddLines(target, r.lines);
+            outputs.Commit();
+            Report(context, r);
             return;
         }
         const DistanceTexts t = IntersectDistancesTexts(o->xa.Value(), o->ya.Value(), o->xb.Value(), o->yb.Value(),

@@ -13,8 +13,18 @@ namespace {
 
 std::shared_ptr<InputOutput> AddDatInputOutput(CLI::App& command, const char* inputHelp) {
     auto o = std::make_shared<InputOutput>();
-    AddInputOutput(command, *o, inputHelp, "the DAT file to write (replaced when it exists)");
+    AddInputOutput(command, *o, inputHelp, "要写出的 DAT 文件（已存在时替换）");
     return o;
+}
+
+// The point-file converters' results carry their figures beside the lines.
+template <typename Result>
+ToolResult AsToolResult(const Result& result) {
+    ToolResult tool;
+    tool.lines = result.datLines;
+    tool.message = result.message;
+    tool.warnings = result.warnings;
+    return tool;
 }
 
 }  // namespace
@@ -25,8 +35,8 @@ Action DefinePentaxToDat(CLI::App& command) {
                    "X (north), numbers have three decimals. Lines with fewer than four colons are skipped and "
                    "listed on standard error; lines beyond 1000000 are left unread.");
     return [o](const CliContext& context) {
-        const auto result = PentaxToDat(ReadInputLines(o->input, context.encoding), o->input);
-        WriteAndReport(context, o->output, result.datLines, result.message, result.warnings);
+        const auto result = PentaxToDat(ReadInputLines(context, o->input), InputName(o->input));
+        WriteAndReport(context, *o, AsToolResult(result));
     };
 }
 
@@ -35,8 +45,8 @@ Action DefineNotToDat(CLI::App& command) {
     command.footer("Every distinct annotated point of the first line becomes a point numbered 1, 2, 3 … with an "
                    "empty code; repeated annotations are written once. Heights have two decimals.");
     return [o](const CliContext& context) {
-        const auto result = NotToDat(ReadInputLines(o->input, context.encoding), o->input);
-        WriteAndReport(context, o->output, result.datLines, result.message, result.warnings);
+        const auto result = NotToDat(ReadInputLines(context, o->input), InputName(o->input));
+        WriteAndReport(context, *o, AsToolResult(result));
     };
 }
 
@@ -46,24 +56,23 @@ Action DefineDatCorrect(CLI::App& command) {
         std::string code = "keep";
     };
     auto o = std::make_shared<Options>();
-    AddInputOutput(command, *o, "DAT file: 点号,编码,Y,X,Z", "the DAT file to write (replaced when it exists)");
-    command.add_option("--dy", o->dy, "constant added to Y (east), metres")->capture_default_str();
-    command.add_option("--dx", o->dx, "constant added to X (north), metres")->capture_default_str();
-    command.add_option("--dz", o->dz, "constant added to Z (height), metres")->capture_default_str();
+    AddInputOutput(command, *o, "DAT file: 点号,编码,Y,X,Z", "要写出的 DAT 文件（已存在时替换）");
+    AddNumberOption(command, "--dy", o->dy, "加到 Y（东）上的常数，米")->capture_default_str();
+    AddNumberOption(command, "--dx", o->dx, "加到 X（北）上的常数，米")->capture_default_str();
+    AddNumberOption(command, "--dz", o->dz, "加到 Z（高程）上的常数，米")->capture_default_str();
     command.add_option("--code", o->code, "keep | strip-digits (12DX → DX) | merge-name (7,DX → 7DX) | empty")
         ->check(CLI::IsMember({"keep", "strip-digits", "merge-name", "empty"}))
         ->capture_default_str();
-    command.footer("The constants are read like the window's text boxes (leading number). Coordinates are "
-                   "written with three decimals. At most 100000 points are read.");
+    command.footer("Coordinates are written with three decimals. At most 100000 points are read.");
     return [o](const CliContext& context) {
         static const std::map<std::string, CodeOption> codes = {{"keep", CodeOption::Keep},
                                                                 {"strip-digits", CodeOption::StripDigits},
                                                                 {"merge-name", CodeOption::MergeName},
                                                                 {"empty", CodeOption::Empty}};
-        const CorrectionOptions options{LeadingNumber(o->dy), LeadingNumber(o->dx), LeadingNumber(o->dz),
+        const CorrectionOptions options{NumberOf(o->dy), NumberOf(o->dx), NumberOf(o->dz),
                                         codes.at(o->code)};
-        const auto result = CorrectDatFile(ReadInputLines(o->input, context.encoding), o->input, options);
-        WriteAndReport(context, o->output, result.datLines, result.message, result.warnings);
+        const auto result = CorrectDatFile(ReadInputLines(context, o->input), InputName(o->input), options);
+        WriteAndReport(context, *o, AsToolResult(result));
     };
 }
 

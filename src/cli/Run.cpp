@@ -1,16 +1,19 @@
+// The command's entry: global options, the command table, usage errors in Chinese, the exit code.
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <regex>
 
 #include "cli/CliSupport.hpp"
 #include "core/common/InputError.hpp"
+#include "core/common/Progress.hpp"
 
 namespace zelkano::cli {
 namespace {
-
-constexpr int kExitRefused = 1;  // input refused
-constexpr int kExitUsage = 2;    // wrong usage
 
 void PrintList(std::ostream& out) {
     std::size_t width = 0;
@@ -22,66 +25,188 @@ void PrintList(std::ostream& out) {
     }
 }
 
+// Help in Chinese: the formatter's labels and the option groups (option names stay English).
+void SpeakChinese(CLI::App& app) {
+    auto formatter = app.get_formatter();
+    formatter->label("Usage", "用法");
+    formatter->label("OPTIONS", "选项");
+    formatter->label("Positionals", "位置参数");
+    formatter->label("REQUIRED", "（必需）");
+    formatter->label("SUBCOMMAND", "命令");
+    formatter->label("SUBCOMMANDS", "命令");
+    formatter->label("Needs", "需要");
+    formatter->label("Excludes", "不可与之同用");
+    formatter->label("TEXT", "文本");
+    formatter->label("INT", "整数");
+    formatter->label("UINT", "整数");
+    formatter->label("FLOAT", "数");
+    formatter->label("number", "数");
+    app.option_defaults()->group("选项");
+    app.set_help_flag("-h,--help", "显示帮助并退出");
+}
+
+// CLI11's usage errors, said in Chinese. The option names in them stay as typed.
+std::string UsageMessage(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    std::smatch m;
+    if (std::regex_match(what, m, std::regex("The following arguments? (?:was|were) not expected: (.*)")))
+        return "多余的参数：" + m[1].str();
+    if (std::regex_match(what, m, std::regex("(.*) is required")))
+        return "缺少必需的选项或参数：" + m[1].str();
+    if (std::regex_match(what, m, std::regex("A subcommand is required|Requires at least 1 subcommands?")))
+        return "缺少命令（zelkano list 列出全部命令）";
+    if (std::regex_match(what, m, std::regex("(\\S+): (.*)")) && e.get_name() == "ValidationError")
+        return "选项 " + m[1].str() + " 的值无效：" + m[2].str();
+    if (std::regex_match(what, m, std::regex("Could not convert: (\\S+) = (.*)")))
+        return "选项 " + m[1].str() + " 的值无效：“" + m[2].str() + "”";
+    if (std::regex_match(what, m, std::regex("(\\S+) excludes (.*)")))
+        return "选项 " + m[1].str() + " 不能与 " + m[2].str() + " 同用";
+    if (std::regex_match(what, m, std::regex("(\\S+) requires (.*)")))
+        return "选项 " + m[1].str() + " 需要同时给出 " + m[2].str();
+    if (std::regex_match(what, m, std::regex("(\\S+): (\\d+) required (.*) missing")))
+        return "选项 " + m[1].str() + " 缺少值";
+    if (std::regex_match(what, m, std::regex("(.*): Too many options.*|.*[Aa]t most.*")))
+        return "选项给得太多：" + what;
+    return "用法错误：" + what;
+}
+
+// The first argument that is not an option, when it names no command.
+std::optional<std::string> UnknownCommand(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("-")) {
+            if (arg == "--encoding" || arg == "--input-encoding" || arg == "--output-encoding") ++i;
+            continue;
+        }
+        if (arg == "list" || arg == "help") return std::nullopt;
+        for (const auto& row : CommandTable())
+            if (arg == row.name) return std::nullopt;
+        return std::string(arg);
+    }
+    return std::nullopt;
+}
+
+TextEncoding EncodingNamed(const std::string& name) {
+    return name == "utf-8" || name == "utf8" ? TextEncoding::Utf8 : TextEncoding::Cp936;
+}
+
+// The progress line on a terminal: drawn only once a run has taken a second, so that quick runs
+// print nothing, and wiped when the run ends. ZELKANO_PROGRESS_AFTER_MS changes the second (the
+// tests set it to 0 so that a short run shows its progress line).
+class ProgressLine {
+public:
+    explicit ProgressLine(std::ostream& err) : err_(err), start_(std::chrono::steady_clock::now()) {
+        if (const char* after = std::getenv("ZELKANO_PROGRESS_AFTER_MS"))
+            delay_ = std::chrono::milliseconds(std::atol(after));
+    }
+    ~ProgressLine() {
+        if (drawn_) err_ << "\r\033[K" << std::flush;
+    }
+    bool Show(double done, const std::string& stage) {
+        if (!drawn_ && std::chrono::steady_clock::now() - start_ < delay_) return true;
+        drawn_ = true;
+        err_ << '\r' << stage << ' ' << static_cast<int>(done * 100) << '%' << std::flush;
+        return true;
+    }
+
+private:
+    std::ostream& err_;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::milliseconds delay_{1000};
+    bool drawn_ = false;
+};
+
+const std::vector<std::string> kEncodingNames = {"cp936", "gbk", "utf-8", "utf8"};
+
 }  // namespace
 
 int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app("Zelkano — 测量内业工具箱 (surveying office toolbox)", "zelkano");
-    app.set_version_flag("--version", std::string("zelkano ") + ZELKANO_VERSION);
+    if (const auto unknown = UnknownCommand(argc, argv)) {
+        err << "未知命令：" << *unknown << "（zelkano list 列出全部命令）\n";
+        return kExitUsage;
+    }
+
+    CLI::App app("Zelkano — 测量内业工具箱", "zelkano");
+    SpeakChinese(app);
+    app.set_version_flag("--version", std::string("zelkano ") + ZELKANO_VERSION, "显示版本并退出");
     app.require_subcommand(1, 1);
     app.fallthrough();
-    std::string encoding = "cp936";
-    app.add_option("--encoding", encoding, "text encoding of files read and written")
-        ->check(CLI::IsMember({"cp936", "gbk", "utf-8", "utf8"}))
-        ->default_str("cp936");
-    bool progress = false;
-    app.add_flag("--progress", progress, "show progress on standard error for long runs (only on a terminal)");
+    std::string encoding, inputEncoding, outputEncoding;
+    app.add_option("--encoding", encoding, "读写文本文件的编码（cp936 或 utf-8；默认 cp936）")
+        ->check(CLI::IsMember(kEncodingNames));
+    app.add_option("--input-encoding", inputEncoding, "读入文件的编码（默认同 --encoding）")
+        ->check(CLI::IsMember(kEncodingNames));
+    app.add_option("--output-encoding", outputEncoding, "写出文件的编码（默认同 --encoding）")
+        ->check(CLI::IsMember(kEncodingNames));
+    bool progress = false, quiet = false;
+    app.add_flag("--progress", progress, "长时间运行时在标准错误上显示进度（仅在终端上）");
+    app.add_flag("-q,--quiet", quiet, "不显示结束提示（警告照常显示）");
 
-    auto* list = app.add_subcommand("list", "every command, one line each, with its window caption");
+    auto* list = app.add_subcommand("list", "列出全部命令，每行一个，附对应窗口");
     std::string helpTopic;
-    auto* help = app.add_subcommand("help", "help for one command (= zelkano COMMAND --help)");
-    help->add_option("COMMAND", helpTopic, "command name");
+    auto* help = app.add_subcommand("help", "显示某个命令的帮助（= zelkano 命令 --help）");
+    help->add_option("COMMAND", helpTopic, "命令名");
 
     std::map<CLI::App*, Action> actions;
     for (const auto& row : CommandTable()) {
-        auto* command = app.add_subcommand(row.name, std::string(row.caption) + ": " + row.summary);
+        auto* command = app.add_subcommand(row.name, std::string(row.caption) + "：" + row.summary);
+        command->group("命令");
         actions[command] = row.define(*command);
     }
+    list->group("命令");
+    help->group("命令");
 
     try {
         app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
-        const int code = app.exit(e, out, err);
-        return code == 0 ? 0 : kExitUsage;
+        err << UsageMessage(e) << "\n（zelkano help 命令 显示用法）\n";
+        return kExitUsage;
     }
 
     if (list->parsed()) {
         PrintList(out);
-        return 0;
+        return kExitDone;
     }
     if (help->parsed()) {
         if (helpTopic.empty()) {
             out << app.help();
-            return 0;
+            return kExitDone;
         }
         for (auto& [command, action] : actions) {
             if (command->get_name() == helpTopic) {
                 out << command->help();
-                return 0;
+                return kExitDone;
             }
         }
         err << "未知命令：" << helpTopic << "（zelkano list 列出全部命令）\n";
         return kExitUsage;
     }
 
-    const CliContext context{encoding == "utf-8" || encoding == "utf8" ? TextEncoding::Utf8 : TextEncoding::Cp936,
-                             progress && ::isatty(STDERR_FILENO) == 1, out, err};
+    const TextEncoding both = EncodingNamed(encoding);
+    const CliContext context{inputEncoding.empty() ? both : EncodingNamed(inputEncoding),
+                             outputEncoding.empty() ? both : EncodingNamed(outputEncoding),
+                             progress && ::isatty(STDERR_FILENO) == 1,
+                             quiet,
+                             out,
+                             err};
     for (auto& [command, action] : actions) {
         if (!command->parsed()) continue;
         try {
+            std::optional<ProgressLine> line;
+            std::optional<ProgressScope> scope;
+            if (context.progress) {
+                line.emplace(err);
+                scope.emplace([&line](double done, const std::string& stage) { return line->Show(done, stage); });
+            }
             action(context);
-            return 0;
+            return context.inputLeftUnread ? kExitLeftUnread : kExitDone;
         } catch (const InputError& e) {
             err << e.what() << '\n';
+            return e.Kind() == ErrorKind::Usage ? kExitUsage : kExitRefused;
+        } catch (const std::bad_alloc&) {
+            err << "内存不足，无法处理这么大的输入\n";
             return kExitRefused;
         } catch (const std::exception& e) {
             err << "出错：" << e.what() << '\n';

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "cli/Commands.hpp"
@@ -14,19 +15,21 @@ Action DefineAngle(CLI::App& command) {
     };
     auto o = std::make_shared<Options>();
     auto* group = command.add_option_group("conversion", "exactly one conversion");
-    group->add_option("--dms-to-radian", o->dmsToRadian, "DMS value (30.312345 = 30°31′23.45″) → radians");
-    group->add_option("--radian-to-dms", o->radianToDms, "radians → DMS value");
-    group->add_option("--dms-to-degree", o->dmsToDegree, "DMS value → decimal degrees");
-    group->add_option("--degree-to-dms", o->degreeToDms, "decimal degrees → DMS value");
+    group->add_option("--dms-to-radian", o->dmsToRadian, "度分秒值（30.312345 = 30°31′23.45″）→ 弧度")
+        ->check(NumberValidator());
+    group->add_option("--radian-to-dms", o->radianToDms, "弧度 → 度分秒值")->check(NumberValidator());
+    group->add_option("--dms-to-degree", o->dmsToDegree, "度分秒值 → 十进制度")->check(NumberValidator());
+    group->add_option("--degree-to-dms", o->degreeToDms, "十进制度 → 度分秒值")->check(NumberValidator());
     group->require_option(1);
-    command.footer("The value is read like a typed number (leading number; text gives 0); "
-                   "the result is printed in general form (up to 15 significant digits).");
+    command.footer("The result is printed in general form (up to 15 significant digits).");
     return [o](const CliContext& context) {
         double result = 0;
-        if (!o->dmsToRadian.empty()) result = DmsToRadian(LeadingNumber(o->dmsToRadian));
-        else if (!o->radianToDms.empty()) result = RadianToDms(LeadingNumber(o->radianToDms));
-        else if (!o->dmsToDegree.empty()) result = DmsToDegree(LeadingNumber(o->dmsToDegree));
-        else result = DegreeToDms(LeadingNumber(o->degreeToDms));
+        if (!o->dmsToRadian.empty()) result = DmsToRadian(NumberOf(o->dmsToRadian));
+        else if (!o->radianToDms.empty()) result = RadianToDms(NumberOf(o->radianToDms));
+        else if (!o->dmsToDegree.empty()) result = DmsToDegree(NumberOf(o->dmsToDegree));
+        else result = DegreeToDms(NumberOf(o->degreeToDms));
+        // Near the end of the double range the conversion overflows; say so rather than print it.
+        if (!std::isfinite(result)) throw InputError("换算结果超出数值范围");
         context.out << GeneralText(result) << '\n';
     };
 }

@@ -72,7 +72,7 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
     // 1. The lab file.
     const CappedLines labCap = CapLines(in.lab, kBlockLineCapacity);
     if (labCap.count == 0) throw InputError("lab文件为空，没有界址点", in.labName);
-    if (labCap.unread) result.warnings.push_back(UnreadLinesWarning(in.labName, kBlockLineCapacity, labCap.unread));
+    result.NoteUnread(in.labName, kBlockLineCapacity, labCap.unread);
     std::vector<LabPoint> read(labCap.count);
     std::vector<double> keys(labCap.count);
     for (std::size_t i = 0; i < labCap.count; ++i) {
@@ -111,7 +111,7 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
     // 5. The line file.
     const CappedLines lineCap = CapLines(in.line, kBlockLineCapacity);
     if (lineCap.unread)
-        result.warnings.push_back(UnreadLinesWarning(in.lineName, kBlockLineCapacity, lineCap.unread));
+        result.NoteUnread(in.lineName, kBlockLineCapacity, lineCap.unread);
     std::vector<Parcel> parcels;
     std::vector<Vertex> vertices;
     std::int16_t pendingCount = 0;
@@ -266,7 +266,7 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
     // 16. The block boundary; 17. vertices on one parcel only and not on the boundary.
     const CappedLines boundaryCap = CapLines(in.boundary, kBlockLineCapacity);
     if (boundaryCap.unread)
-        result.warnings.push_back(UnreadLinesWarning(in.boundaryName, kBlockLineCapacity, boundaryCap.unread));
+        result.NoteUnread(in.boundaryName, kBlockLineCapacity, boundaryCap.unread);
     std::unordered_map<CoordKey, std::size_t, CoordHash> uses;
     uses.reserve(vertexCount + boundaryCap.count);
     for (std::size_t t = 0; t < vertexCount; ++t) ++uses[KeyOf(vertices[t].y, vertices[t].x)];
@@ -310,8 +310,8 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
         "---共处理宗地" + Num(parcels.size()) + "宗,最大宗地号" + Num(lastSequence) + ",街坊界址点总数" + Num(pointCount),
         "---界址边总数" + Num(vertexCount) + "条,请检查xy文件和lin文件！"};
     for (const auto& line : lines) {
-        if (!result.summary.empty()) result.summary += "\r\n";
-        result.summary += line;
+        if (!result.message.empty()) result.message += "\r\n";
+        result.message += line;
     }
     return result;
 }

@@ -43,19 +43,18 @@ inline constexpr std::size_t kBlockVertexCapacity = 100000;
 inline constexpr std::size_t kLabDuplicateCapacity = 1000;
 inline constexpr std::size_t kBlockFindingCapacity = 5000;
 
-struct BlockResult {
+// reports: only the checks that found something, in the run's order; message: the summary, its
+// lines joined by CR LF.
+struct BlockResult : ToolResult {
     std::vector<std::string> xyLines;
     std::vector<std::string> linLines;
-    std::vector<ReportFile> reports;  // only the checks that found something, in the run's order
     // The message box of more than 30 wrong land classes, when shown.
     std::optional<std::string> landClassNotice;
     // Lines printed on the message window form1 (1 to 30 wrong land classes).
     std::vector<std::string> messageWindowLines;
-    std::string summary;  // lines joined by CR LF
     // The message for each information line too short to parse (" line文件宗地信息行出错!所在行号:N"),
     // shown while the run goes on; such a line is left out.
     std::vector<std::string> shortInformationLines;
-    std::vector<std::string> warnings;  // lines left unread at a capacity
 };
 
 // Throws InputError for what the run refuses: an empty lab file, more than 5000 parcels, a vertex

@@ -49,9 +49,4 @@ CappedLines CapLines(const LineList& lines, std::size_t capacity) {
     return {capacity, lines.size() - capacity};
 }
 
-std::string UnreadLinesWarning(const std::string& file, std::size_t capacity, std::size_t unread) {
-    return "文件“" + file + "”超过 " + GeneralText(static_cast<double>(capacity)) + " 行，其后 " +
-           GeneralText(static_cast<double>(unread)) + " 行未读入";
-}
-
 }  // namespace zelkano

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
@@ -49,17 +50,11 @@ struct CappedLines {
 };
 CappedLines CapLines(const LineList& lines, std::size_t capacity);
 
-// "文件“name”超过 N 行，其后 K 行未读入", the warning for lines left out at a capacity.
-std::string UnreadLinesWarning(const std::string& file, std::size_t capacity, std::size_t unread);
-
 // A path without its last `count` characters (a Chinese character counting as one): the windows
 // propose output names as the input's name without its extension.
 std::string WithoutLastChars(std::string_view path, std::size_t count);
 
 // A report file of fixed name and its lines.
-struct ReportFile {
-    std::string name;  // fixed file name
-    std::vector<std::string> lines;
-};
+using ReportFile = NamedOutput;
 
 }  // namespace zelkano

@@ -66,7 +66,7 @@ SortResult XySort(const LineList& xy, const std::string& fileName, SortDirection
         keyed.push_back({{}, static_cast<double>(*number), line.substr(comma)});
     }
     SortResult result = Write(keyed, direction);
-    if (cap.unread) result.warnings.push_back(UnreadLinesWarning(fileName, kXySortCapacity, cap.unread));
+    result.NoteUnread(fileName, kXySortCapacity, cap.unread);
     result.message = direction == SortDirection::Ascending ? "XY文件已按从小到大排序！请检查！"
                                                            : "XY文件已按从大到小排序！请检查！";
     return result;

@@ -8,17 +8,14 @@
 
 #include "core/cadastre/ExchangeSort.hpp"
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
 inline constexpr std::size_t kLinSortCapacity = 10000;
 inline constexpr std::size_t kXySortCapacity = 100000;
 
-struct SortResult {
-    std::vector<std::string> lines;
-    std::string message;
-    std::vector<std::string> warnings;
-};
+using SortResult = ToolResult;
 
 // Key: the sequence number after the second hyphen of the parcel number (the text before the first
 // comma), as a 16-bit integer; the prefix is ignored, so the parcels of two blocks interleave.

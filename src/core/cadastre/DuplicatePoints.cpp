@@ -12,6 +12,7 @@
 #include "core/cadastre/PointGrid.hpp"
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
+#include "core/common/Progress.hpp"
 #include "core/common/NumberText.hpp"
 
 namespace zelkano {
@@ -57,6 +58,7 @@ void ForEachClosePair(const PointGrid& grid, std::size_t n, const std::string& f
     std::vector<std::size_t> found;
     std::size_t pairs = 0;
     for (std::size_t i = 0; i < n; ++i) {
+        TickProgress(i, n);
         found.clear();
         grid.ForNeighbours(i, [&](std::size_t j, double yj, double xj) {
             if (j > i && close(i, yj, xj)) found.push_back(j);
@@ -91,7 +93,9 @@ std::string LabPairLine(std::size_t n, double numberI, double numberJ) {
     return Num(n) + ",重复点:" + GeneralText(numberI) + "," + GeneralText(numberJ);
 }
 
-const char* const kLabMessage = "查找完毕！重复点信息已发送至“重复点坐标文件.txt”中，请检查！";
+std::string LabMessage(const std::string& outputName) {
+    return "查找完毕！重复点信息已发送至“" + outputName + "”中，请检查！";
+}
 
 // Y and X of each DAT line: the texts between the second and third and the third and fourth comma.
 Plane DatPlane(const LineList& dat, std::size_t count, const std::string& fileName) {
@@ -99,6 +103,7 @@ Plane DatPlane(const LineList& dat, std::size_t count, const std::string& fileNa
     plane.y.reserve(count);
     plane.x.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
+        TickProgress(i, count, "读取");
         const std::string_view line = dat[i];
         std::size_t commas[4];
         std::size_t from = 0;
@@ -132,8 +137,8 @@ bool DatClose(const Plane& p, std::size_t i, double yj, double xj, const DatDupl
     return dx <= options.toleranceX && dy <= options.toleranceY;
 }
 
-std::string DatDuplicateMessage(std::size_t n) {
-    return "查找完毕！共发现重复点 " + Num(n) + " 个，重复点信息已发送至“重复点查找结果.txt”中，请检查！";
+std::string DatDuplicateMessage(std::size_t n, const std::string& outputName) {
+    return "查找完毕！共发现重复点 " + Num(n) + " 个，重复点信息已发送至“" + outputName + "”中，请检查！";
 }
 
 // Items on one line of the item stream: none on a blank line, else one more than its commas (a
@@ -297,11 +302,11 @@ std::string CleanMessage(std::size_t written) { return "清理完毕！实际包
 }  // namespace
 
 DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, double toleranceX,
-                              double toleranceY) {
+                              double toleranceY, const std::string& outputName) {
     if (lab.empty()) throw InputError("lab文件为空，没有界址点", fileName);
     DuplicateResult result;
     const CappedLines cap = CapLines(lab, kLabDuplicateLineCapacity);
-    if (cap.unread) result.warnings.push_back(UnreadLinesWarning(fileName, kLabDuplicateLineCapacity, cap.unread));
+    result.NoteUnread(fileName, kLabDuplicateLineCapacity, cap.unread);
     std::vector<double> numbers;
     const Plane p = LabPlane(lab, cap.count, &numbers);
     if (toleranceX >= 0 && toleranceY >= 0) {
@@ -315,14 +320,15 @@ DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, 
                 result.lines.push_back(LabPairLine(++result.count, numbers[i], numbers[j]));
             });
     }
-    result.message = kLabMessage;
+    result.message = LabMessage(outputName);
     return result;
 }
 
-DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, const DatDuplicateOptions& options) {
+DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, const DatDuplicateOptions& options,
+                              const std::string& outputName) {
     DuplicateResult result;
     const CappedLines cap = CapLines(dat, kDatDuplicateCapacity);
-    if (cap.unread) result.warnings.push_back(UnreadLinesWarning(fileName, kDatDuplicateCapacity, cap.unread));
+    result.NoteUnread(fileName, kDatDuplicateCapacity, cap.unread);
     const Plane p = DatPlane(dat, cap.count, fileName);
     const double reachY = options.method == DuplicateMethod::Radius ? options.radius : options.toleranceY;
     const double reachX = options.method == DuplicateMethod::Radius ? options.radius : options.toleranceX;
@@ -335,7 +341,7 @@ DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, 
                 result.lines.push_back(DatPairLine(++result.count, dat, i, j, p, options));
             });
     }
-    result.message = DatDuplicateMessage(result.count);
+    result.message = DatDuplicateMessage(result.count, outputName);
     return result;
 }
 
@@ -345,6 +351,7 @@ DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, do
     const Plane p = StrictPlane(stream, fileName);
     DuplicateResult result;
     result.warnings = std::move(stream.warnings);
+    result.inputLeftUnread = stream.limitReached;
     const std::size_t n = stream.records.size();
     std::vector<char> dropped(n, 0);
     if (r >= 0) {
@@ -377,6 +384,7 @@ DuplicateResult DatElevationRange(std::string_view text, const std::string& file
     DatStream stream = ReadDatStream(text, fileName);
     DuplicateResult result;
     result.warnings = std::move(stream.warnings);
+    result.inputLeftUnread = stream.limitReached;
     for (std::size_t k = 0; k < stream.records.size(); ++k) {
         const double z = FieldValue(stream.Item(k, 4));
         if (lowest <= z && z <= highest) result.lines.push_back(RenumberedLine(++result.count, stream, k));

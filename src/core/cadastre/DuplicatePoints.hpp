@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
@@ -25,17 +26,15 @@ inline constexpr std::size_t kDatDuplicateCapacity = 1000000;  // lines or recor
 // More pairs than this are refused (a tolerance far too wide for the file).
 inline constexpr std::size_t kMaxDuplicatePairs = 1000000;
 
-struct DuplicateResult {
-    std::vector<std::string> lines;
+struct DuplicateResult : ToolResult {
     std::size_t count = 0;  // pairs found or points written
-    std::string message;
-    std::vector<std::string> warnings;  // lines left unread at the capacity
 };
 
 // "n,重复点:<number i>,<number j>" for every pair with |ΔX| ≤ toleranceX and |ΔY| ≤ toleranceY (both
-// inclusive; 0 finds exact coincidences only). Refuses an empty file.
+// inclusive; 0 finds exact coincidences only). Refuses an empty file. The message names the
+// output file as outputName.
 DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, double toleranceX,
-                              double toleranceY);
+                              double toleranceY, const std::string& outputName = "重复点坐标文件.txt");
 
 enum class DuplicateMethod { None, Radius, Increments };
 
@@ -47,7 +46,9 @@ struct DatDuplicateOptions {
 };
 
 // Refuses a line with fewer than four commas. Method None compares nothing and reports 0.
-DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, const DatDuplicateOptions& options);
+// The message names the output file as outputName.
+DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, const DatDuplicateOptions& options,
+                              const std::string& outputName = "重复点查找结果.txt");
 
 // text: the decoded DAT file, read as a stream of comma-separated items, five a record. Refuses a
 // Y or X that is not a number (naming its line).

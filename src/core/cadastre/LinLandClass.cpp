@@ -36,9 +36,9 @@ const std::unordered_map<std::string_view, std::string_view>& ClassTable() {
     return table;
 }
 
-std::size_t ReadCount(const LineList& lin, const std::string& fileName, std::vector<std::string>& warnings) {
+std::size_t ReadCount(const LineList& lin, const std::string& fileName, ToolResult& result) {
     const CappedLines cap = CapLines(lin, kLinClassCapacity);
-    if (cap.unread) warnings.push_back(UnreadLinesWarning(fileName, kLinClassCapacity, cap.unread));
+    result.NoteUnread(fileName, kLinClassCapacity, cap.unread);
     return cap.count;
 }
 
@@ -53,7 +53,7 @@ std::optional<std::string_view> NewLandClass(std::string_view oldClass) {
 
 LinClassResult LinReclass(const LineList& lin, const std::string& fileName) {
     LinClassResult result;
-    const std::size_t count = ReadCount(lin, fileName, result.warnings);
+    const std::size_t count = ReadCount(lin, fileName, result);
     result.lines.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view line = lin[i];
@@ -78,7 +78,7 @@ LinClassResult LinReclass(const LineList& lin, const std::string& fileName) {
 
 LinClassResult LinClasses(const LineList& lin, const std::string& fileName) {
     LinClassResult result;
-    const std::size_t count = ReadCount(lin, fileName, result.warnings);
+    const std::size_t count = ReadCount(lin, fileName, result);
     std::vector<double> values;
     values.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
@@ -20,11 +21,7 @@ inline constexpr std::size_t kLinClassCapacity = 10000;  // lines read by both t
 // old code has no automatic counterpart.
 std::optional<std::string_view> NewLandClass(std::string_view oldClass);
 
-struct LinClassResult {
-    std::vector<std::string> lines;
-    std::string message;
-    std::vector<std::string> warnings;  // lines left unread at the capacity
-};
+using LinClassResult = ToolResult;
 
 // Each line with its second field replaced by the new code, or by "需手动修改的地类" + the old code.
 // A line without a comma has an empty parcel number and class: it is written as "需手动修改的地类"

@@ -110,6 +110,57 @@ std::string DecodeOwnedText(std::string&& bytes, TextEncoding encoding) {
     return DecodeText(std::string_view(bytes), encoding);
 }
 
+namespace {
+
+// The 1-based line of a byte offset; CR LF, LF and a lone CR each end a line.
+std::size_t LineOfOffset(std::string_view text, std::size_t offset) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') ++line;
+        else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')) ++line;
+    }
+    return line;
+}
+
+// Offset of the first byte that does not start a well-formed UTF-8 character, or npos.
+std::size_t FirstInvalidUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t i = 0;
+    while (i < length) {
+        if (bytes[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int32_t start = i;
+        UChar32 ch;
+        U8_NEXT(bytes, i, length, ch);
+        if (ch < 0) return static_cast<std::size_t>(start);
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string DecodeInputText(std::string&& bytes, TextEncoding encoding, const std::string& file) {
+    if (IsAscii(bytes)) return std::move(bytes);
+    if (encoding == TextEncoding::Utf8) {
+        const std::size_t bad = FirstInvalidUtf8(bytes);
+        if (bad != std::string_view::npos)
+            throw InputError("含有不是有效 UTF-8 的字节；文件若是 GBK（代码页 936）编码，请以 GBK 读入（命令行：--encoding cp936）",
+                             file, LineOfOffset(bytes, bad));
+        return std::move(bytes);
+    }
+    std::string text = DecodeText(bytes, encoding);
+    // Code page 936 has no code for U+FFFD, so every replacement character marks a byte sequence
+    // that is not code page 936.
+    const std::size_t bad = text.find("\xEF\xBF\xBD");
+    if (bad != std::string::npos)
+        throw InputError("含有不属于 GBK（代码页 936）的字节；文件若是 UTF-8 编码，请以 UTF-8 读入（命令行：--encoding utf-8）",
+                         file, LineOfOffset(text, bad));
+    return text;
+}
+
 std::string EncodeText(std::string_view utf8, TextEncoding encoding, const std::string& fileForErrors) {
     if (encoding == TextEncoding::Utf8 || IsAscii(utf8)) return std::string(utf8);
     auto from = OpenConverter("UTF-8");

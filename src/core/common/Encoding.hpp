@@ -16,6 +16,11 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding = TextEncod
 // (large downloads are mostly ASCII).
 std::string DecodeOwnedText(std::string&& bytes, TextEncoding encoding = TextEncoding::Cp936);
 
+// DecodeOwnedText for an input file that must be valid text in its encoding: bytes that are not
+// (a UTF-8 file read as code page 936, a binary file, broken UTF-8) are refused with InputError
+// naming the file and the line, rather than read as U+FFFD and carried into the output.
+std::string DecodeInputText(std::string&& bytes, TextEncoding encoding, const std::string& file);
+
 // Encodes UTF-8 text for a file. A character that code page 936 cannot represent is an error
 // (InputError naming the character and, when given, the file), never a silent '?'.
 std::string EncodeText(std::string_view utf8, TextEncoding encoding = TextEncoding::Cp936,

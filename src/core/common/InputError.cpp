@@ -9,10 +9,11 @@ std::string DescribeInputError(const std::string& message, const std::string& fi
     return text + "：" + message;
 }
 
-InputError::InputError(std::string message, std::string file, std::size_t line)
+InputError::InputError(std::string message, std::string file, std::size_t line, ErrorKind kind)
     : std::runtime_error(DescribeInputError(message, file, line)),
       message_(std::move(message)),
       file_(std::move(file)),
-      line_(line) {}
+      line_(line),
+      kind_(kind) {}
 
 }  // namespace zelkano

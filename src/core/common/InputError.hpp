@@ -8,20 +8,31 @@
 
 namespace zelkano {
 
+// What kind of refusal it is, for callers that act on it (the command's exit code, tests).
+enum class ErrorKind {
+    BadInput,  // the file or typed value breaks its format
+    Capacity,  // more than the tool holds (points, records, pairs)
+    Io,        // a file that cannot be read or written (missing, no permission, disk full)
+    Usage,     // the tool was asked something it cannot do (options that contradict each other)
+};
+
 class InputError : public std::runtime_error {
 public:
     // message: what is wrong, in Chinese. file: the file it concerns (may be empty).
     // line: 1-based line number in that file, 0 when the error is not about one line.
-    explicit InputError(std::string message, std::string file = {}, std::size_t line = 0);
+    explicit InputError(std::string message, std::string file = {}, std::size_t line = 0,
+                        ErrorKind kind = ErrorKind::BadInput);
 
     const std::string& Message() const { return message_; }
     const std::string& File() const { return file_; }
     std::size_t Line() const { return line_; }
+    ErrorKind Kind() const { return kind_; }
 
 private:
     std::string message_;
     std::string file_;
     std::size_t line_;
+    ErrorKind kind_;
 };
 
 // "文件“a.dat”第 12 行：message", "文件“a.dat”：message" or just the message.

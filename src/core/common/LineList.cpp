@@ -15,11 +15,13 @@ LineList::LineList(std::string buffer) : buffer_(std::move(buffer)) {
     lengths_.reserve(lineFeeds + 1);
     std::size_t start = 0;
     std::size_t i = 0;
+    // The next LF is remembered until the scan passes it: searching for it again from every line
+    // start would make a file with lone-CR line ends (and so no LF) quadratic.
+    const char* lf = static_cast<const char*>(std::memchr(data, '\n', n));
     while (i < n) {
-        // memchr for the next CR or LF: both are found by scanning for the smaller of the two.
-        const void* lf = std::memchr(data + i, '\n', n - i);
-        const void* cr = std::memchr(data + i, '\r', (lf ? static_cast<const char*>(lf) : data + n) - (data + i));
-        const char* end = cr ? static_cast<const char*>(cr) : static_cast<const char*>(lf);
+        if (lf != nullptr && lf < data + i) lf = static_cast<const char*>(std::memchr(data + i, '\n', n - i));
+        const void* cr = std::memchr(data + i, '\r', (lf ? lf : data + n) - (data + i));
+        const char* end = cr ? static_cast<const char*>(cr) : lf;
         if (end == nullptr) break;
         const std::size_t at = static_cast<std::size_t>(end - data);
         starts_.push_back(start);

@@ -36,7 +36,9 @@ OutputFile::OutputFile(std::filesystem::path target, WriteMode mode) : target_(s
     tempName += ".zelkano-XXXXXX";
     std::string pattern = (folder / tempName).string();
     fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0) throw InputError("无法在输出文件夹中写文件", DisplayName(target_));
+    if (fd_ < 0)
+        throw InputError(std::string("无法在输出文件夹中写文件：") + std::strerror(errno), DisplayName(target_), 0,
+                         ErrorKind::Io);
     temp_ = pattern;
     ::fchmod(fd_, DefaultFileMode());
     buffer_.reserve(kBufferSize);
@@ -81,7 +83,8 @@ void OutputFile::Flush() {
         const ssize_t n = ::write(fd_, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw InputError(std::string("写文件失败：") + std::strerror(errno), DisplayName(target_));
+            throw InputError(std::string("写文件失败：") + std::strerror(errno), DisplayName(target_), 0,
+                             ErrorKind::Io);
         }
         data += n;
         left -= static_cast<std::size_t>(n);
@@ -90,15 +93,25 @@ void OutputFile::Flush() {
 }
 
 void OutputFile::Commit() {
-    if (fd_ < 0) throw std::logic_error("OutputFile committed twice");
+    Stage();
+    Publish();
+}
+
+void OutputFile::Stage() {
+    if (fd_ < 0) throw std::logic_error("OutputFile staged twice");
     Flush();
     if (::close(fd_) != 0) {
         fd_ = -1;
-        throw InputError("写文件失败", DisplayName(target_));
+        throw InputError(std::string("写文件失败：") + std::strerror(errno), DisplayName(target_), 0, ErrorKind::Io);
     }
     fd_ = -1;
+}
+
+void OutputFile::Publish() {
+    if (fd_ >= 0 || temp_.empty()) throw std::logic_error("OutputFile published before staging");
     if (std::rename(temp_.c_str(), target_.c_str()) != 0)
-        throw InputError(std::string("无法写入输出文件：") + std::strerror(errno), DisplayName(target_));
+        throw InputError(std::string("无法写入输出文件：") + std::strerror(errno), DisplayName(target_), 0,
+                         ErrorKind::Io);
     temp_.clear();
 }
 
@@ -126,8 +139,13 @@ void TextFileWriter::FlushPending() {
 }
 
 void TextFileWriter::Commit() {
+    Stage();
+    Publish();
+}
+
+void TextFileWriter::Stage() {
     FlushPending();
-    file_.Commit();
+    file_.Stage();
 }
 
 void WriteTextLines(const std::filesystem::path& target, const std::vector<std::string>& lines,

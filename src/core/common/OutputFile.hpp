@@ -25,6 +25,10 @@ public:
     void Write(std::string_view bytes);
     // Flushes, closes and renames the temporary file over the target. Throws InputError on failure.
     void Commit();
+    // The two halves of Commit, for OutputSet, which stages every file before it renames any:
+    // Stage writes the last bytes and closes the temporary file, Publish renames it.
+    void Stage();
+    void Publish();
     const std::filesystem::path& Target() const { return target_; }
 
 private:
@@ -46,7 +50,14 @@ public:
     // Text without a line end (for writers that control the line ends themselves).
     void WriteText(std::string_view utf8);
     void Commit();
+    void Stage();
+    void Publish() { file_.Publish(); }
     const std::filesystem::path& Target() const { return file_.Target(); }
+    // The file itself, for bytes that are already encoded (a drawing rewritten byte for byte).
+    OutputFile& Raw() {
+        FlushPending();
+        return file_;
+    }
 
 private:
     void FlushPending();

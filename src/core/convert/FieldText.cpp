@@ -1,9 +1,5 @@
 #include "core/convert/FieldText.hpp"
 
-#include <charconv>
-#include <cmath>
-
-#include "core/common/NumberText.hpp"
 
 namespace zelkano {
 namespace {
@@ -34,13 +30,5 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
-
-std::string UnreadLinesWarning(const std::string& file, std::size_t capacity, std::size_t linesLeft,
-                               std::string_view unit) {
-    return "文件“" + file + "”只读入前 " + CountText(capacity) + " " + std::string(unit) + "，其后 " +
-           CountText(linesLeft) + " 行未读入";
-}
-
-std::string CountText(std::size_t n) { return GeneralText(static_cast<double>(n)); }
 
 }  // namespace zelkano

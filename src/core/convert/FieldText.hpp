@@ -6,15 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/ToolResult.hpp"
+
 namespace zelkano {
 
-// What a converter hands back: the lines of its output file (without line ends), the text of the
-// closing message (CR LF between its lines) and warnings that did not stop it.
-struct ConvertResult {
-    std::vector<std::string> lines;
-    std::string message;
-    std::vector<std::string> warnings;
-};
+using ConvertResult = ToolResult;
 
 // A line without the control characters that serial transfers leave at its ends: STX (02) and ETX
 // (03) around a block, the end-of-file mark SUB (1A) of DOS-era download programs. Blanks stay.
@@ -25,12 +21,5 @@ bool IsBlankLine(std::string_view line);
 
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimTrailingBlanks(std::string_view text);
-
-// The warning for lines left unread past a tool's capacity of `capacity` lines (or records).
-std::string UnreadLinesWarning(const std::string& file, std::size_t capacity, std::size_t linesLeft,
-                               std::string_view unit = "行");
-
-// The decimal text of a count or running number.
-std::string CountText(std::size_t n);
 
 }  // namespace zelkano

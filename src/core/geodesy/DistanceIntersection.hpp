@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/geodesy/SinglePoint.hpp"
 
 namespace zelkano {
@@ -26,11 +27,7 @@ inline constexpr const char* kDistanceIntersectionFile = "测边交会点坐标.
 // "k,point,YP,XP,HP" with k counting the new points, YP and XP with "#.000" and HP in general form.
 // Blank lines after line 2 are skipped with a warning; a line with fewer than three commas or whose
 // circles do not meet is refused with its line number. The closing message names outputName.
-struct DistanceFileResult {
-    std::vector<std::string> lines;
-    std::string message;
-    std::vector<std::string> warnings;
-};
+using DistanceFileResult = ToolResult;
 DistanceFileResult IntersectDistancesFile(const LineList& input, const std::string& fileName,
                                           const std::string& outputName = kDistanceIntersectionFile);
 

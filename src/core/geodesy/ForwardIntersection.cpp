@@ -71,9 +71,7 @@ IntersectFileResult IntersectFile(const LineList& input, IntersectFormat format,
     IntersectFileResult result;
     if (input.size() < 2) throw InputError("文件应以两个已知点A、B开始（点名,Y坐标,X坐标）", fileName);
     const std::size_t count = std::min(input.size(), kLineCapacity);
-    if (input.size() > kLineCapacity)
-        result.warnings.push_back("文件超过" + std::to_string(kLineCapacity) + "行，第" +
-                                  std::to_string(kLineCapacity + 1) + "行起未读入");
+    result.NoteUnread(fileName, kLineCapacity, input.size() - count);
 
     double known[2][2] = {};  // Y and X of A and B
     std::size_t blank = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/geodesy/SinglePoint.hpp"
 
 namespace zelkano {
@@ -35,11 +36,8 @@ enum class IntersectFormat { Txt = 1, Dat = 2, Csv = 3 };
 // values); at most 999 lines are read (a warning names what was left). Each new point is the
 // solution left of A→B, numbered by its line. Blank lines after line 2 are skipped with a warning;
 // a line without two commas, or whose sights do not meet, is refused with its line number.
-struct IntersectFileResult {
-    std::vector<std::string> lines;
+struct IntersectFileResult : ToolResult {
     std::size_t records = 0;
-    std::string message;  // "计算完成！请检查数据！"
-    std::vector<std::string> warnings;
 };
 IntersectFileResult IntersectFile(const LineList& input, IntersectFormat format, const std::string& fileName);
 

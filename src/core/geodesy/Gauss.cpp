@@ -20,6 +20,7 @@
 
 #include "core/common/Angle.hpp"
 #include "core/common/InputError.hpp"
+#include "core/common/Progress.hpp"
 #include "core/common/NumberText.hpp"
 
 namespace zelkano {
@@ -406,6 +407,7 @@ GaussFileResult GaussFile(const LineList& input, const GaussFileOptions& options
     result.lines.reserve(input.size());
     std::size_t blank = 0, firstBlank = 0;
     for (std::size_t i = 0; i < input.size(); ++i) {
+        TickProgress(i, input.size());
         const std::string_view line = input[i];
         if (Trim(line).empty()) {
             if (blank++ == 0) firstBlank = i + 1;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
@@ -95,11 +96,7 @@ struct GaussFileOptions {
     int zoneWidth = 3;
     int decimals = 3;
 };
-struct GaussFileResult {
-    std::vector<std::string> lines;
-    std::string message;
-    std::vector<std::string> warnings;
-};
+using GaussFileResult = ToolResult;
 GaussFileResult GaussFile(const LineList& input, const GaussFileOptions& options, const std::string& fileName);
 
 }  // namespace zelkano

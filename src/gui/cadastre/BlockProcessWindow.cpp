@@ -64,7 +64,7 @@ void BlockProcessWindow::Process() {
             }
         }
         if (result.landClassNotice) ShowMessage(ToQ(*result.landClassNotice));
-        std::string summary = result.summary;
+        std::string summary = result.message;
         if (!result.reports.empty()) summary += "\r\n检查报告已保存在文件夹“" + FromQ(folder) + "”中";
         ShowResult(ToQ(summary), result.warnings);
     });

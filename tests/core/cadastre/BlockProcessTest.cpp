@@ -92,7 +92,7 @@ TEST(BlockProcess, DealsVerticesByTheCountsWhenTheyDoNotMatch) {
                                  ",ZD,J01-02-2,甲乙丙丁戊己庚,221", "0,20"});
     const BlockResult r = BlockProcess({lab, line, boundary, "a.lab", "a.line", "b.txt"}, {});
     EXPECT_EQ(r.linLines, (std::vector<std::string>{"J01-02-1,221,3,1,2,3,甲乙丙丁戊己庚", "J01-02-2,221,1,,甲乙丙丁戊己庚"}));
-    EXPECT_NE(r.summary.find("警告： line文件匹配错误！"), std::string::npos);
+    EXPECT_NE(r.message.find("警告： line文件匹配错误！"), std::string::npos);
 }
 
 struct Refusal {
