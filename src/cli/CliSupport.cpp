@@ -112,13 +112,13 @@ const CLI::Validator& NumberValidator() {
             if (WholeNumber(text)) return {};
             return "“" + text + "”不是数字";
         },
-        "数", "number");
+        "", "number");
     return validator;
 }
 
 CLI::Option* AddNumberOption(CLI::App& command, const std::string& name, std::string& text,
                              const std::string& description) {
-    return command.add_option(name, text, description)->check(NumberValidator());
+    return command.add_option(name, text, description)->check(NumberValidator())->type_name("数");
 }
 
 double NumberOf(const std::string& text) {

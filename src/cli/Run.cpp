@@ -151,6 +151,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     for (const auto& row : CommandTable()) {
         auto* command = app.add_subcommand(row.name, std::string(row.caption) + "：" + row.summary);
         command->group("命令");
+        command->get_help_ptr()->group("选项");
         actions[command] = row.define(*command);
     }
     list->group("命令");
@@ -176,7 +177,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
         }
         for (auto& [command, action] : actions) {
             if (command->get_name() == helpTopic) {
-                out << command->help();
+                out << command->help("zelkano");
                 return kExitDone;
             }
         }

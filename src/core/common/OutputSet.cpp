@@ -28,7 +28,9 @@ public:
         std::error_code ec;
         if (!fs::exists(target_, ec)) return;
         const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-        std::string pattern = (folder / ("." + target_.filename().string() + ".zelkano-old-XXXXXX")).string();
+        std::string name = ".";
+        name.append(target_.filename().string()).append(".zelkano-old-XXXXXX");
+        std::string pattern = (folder / name).string();
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0) throw InputError(std::string("无法备份原文件：") + std::strerror(errno), DisplayName(target_), 0, ErrorKind::Io);
         ::close(fd);

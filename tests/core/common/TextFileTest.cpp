@@ -27,6 +27,7 @@ TEST(LineList, AcceptsEveryLineEnd) {
     EXPECT_EQ(LinesOf(LineList("a\rb\r")), (V{"a", "b"}));
     EXPECT_EQ(LinesOf(LineList("a\r\n\r\nb")), (V{"a", "", "b"}));
     EXPECT_EQ(LinesOf(LineList("a\n\rb")), (V{"a", "", "b"}));  // LF then a lone CR: two ends
+    EXPECT_EQ(LinesOf(LineList("a\rb\r\nc\nd\re\rf\n")), (V{"a", "b", "c", "d", "e", "f"}));
     EXPECT_EQ(LinesOf(LineList("")), V{});
     EXPECT_EQ(LinesOf(LineList("\r\n")), V{""});
     EXPECT_EQ(LineList("x").At(5), "");
