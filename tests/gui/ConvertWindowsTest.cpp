@@ -85,15 +85,14 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
-    void gsiWindowRefusesLetterPointNamesAndWritesNothing() {
+    void gsiWindowRefusesAFileWithoutCoordinatesAndWritesNothing() {
         QPointer<QWidget> form = windows->Open("GSI16转DAT");
-        dialogs->openAnswers << Data("gsi/letter-names.gsi");
+        dialogs->openAnswers << Data("gsi/raw-observations.gsi");
         dialogs->saveAnswers << Out("out.dat");
         Click(form, "Command1");
         Click(form, "Command2");
         QCOMPARE(dialogs->messages.size(), 1);
-        QVERIFY2(dialogs->messages[0].contains("第 4 行") && dialogs->messages[0].contains("不是整数"),
-                 qPrintable(dialogs->messages[0]));
+        QVERIFY2(dialogs->messages[0].contains("没有找到坐标数据块"), qPrintable(dialogs->messages[0]));
         QVERIFY(!QFile::exists(Out("out.dat")));
         QVERIFY(form->isVisible());
     }

@@ -38,6 +38,16 @@ std::string CodeBlock(int block, const std::string& code) {
     return line;
 }
 
+// A block of point id and coordinates only, with the unit digit of the coordinate words.
+std::string CoordinateBlock(const std::string& point, const std::string& e, const std::string& n, const std::string& h,
+                            char unit = '0') {
+    const std::string info = std::string("..1") + unit;
+    std::string line(1, '*');
+    line += Word("110001", point) + Word("81" + info, e) + Word("82" + info, n) + Word("83" + info, h);
+    line.pop_back();
+    return line;
+}
+
 std::string Join(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
     std::string text;
     for (const auto& line : lines) text += line + end;
@@ -66,11 +76,46 @@ TEST(GsiToDat, UncodedExportNumbersEveryLineAndKeepsZeroPoints) {
     EXPECT_EQ(result.message, "\r\n格式转换完毕！共有原始点4个，转换有效点4个，请检查转换后的DAT数据文件的正确性！");
 }
 
+// Exports of other layouts than MASK2, each against its expected DAT file: GSI-8 blocks of eleven
+// words (longer than 200 characters once widened to GSI-16, which a length rule took for code
+// blocks), coordinate-only blocks (which a fixed-position reader read past their end as zeros),
+// tenths of a millimetre, point ids with letters.
+TEST(GsiToDat, ConvertsExportsOfEveryLayoutByTheirWords) {
+    struct Case {
+        const char* fixture;
+        std::size_t source, written, skipped;
+    };
+    const Case cases[] = {
+        {"gsi8-remarks", 6, 5, 2},
+        {"coordinates-only", 5, 5, 0},
+        {"tenth-millimetres", 5, 4, 1},
+        {"letter-names", 6, 5, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string("gsi/") + c.fixture;
+        const GsiResult result = GsiToDat(FixtureLines(name + ".gsi"), GsiOptions{}, "f.gsi");
+        EXPECT_EQ(FileBytes(result.lines), FixtureBytes(name + ".dat")) << c.fixture;
+        EXPECT_EQ(result.sourcePoints, c.source) << c.fixture;
+        EXPECT_EQ(result.writtenPoints, c.written) << c.fixture;
+        EXPECT_EQ(result.skippedBlocks, c.skipped) << c.fixture;
+    }
+}
+
+TEST(GsiToDat, UncodedConversionReadsCoordinateOnlyBlocks) {
+    const GsiResult result = GsiToDat(FixtureLines("gsi/coordinates-only.gsi"), GsiOptions{false, {}}, "f.gsi");
+    EXPECT_EQ(FileBytes(result.lines), FixtureBytes("gsi/coordinates-only.dat"));
+    EXPECT_TRUE(result.warnings.empty());
+}
+
 TEST(GsiToDat, CodeBookkeepingFollowsTheBlocks) {
     const std::string p1 = Measurement(1, "1", "596934", "571548", "500733");
     const std::string p2 = Measurement(3, "2", "596500", "555000", "500700");
     const std::string p3 = Measurement(4, "3", "596077", "539996", "500781");
-    const std::string exactly200 = "*" + std::string(199, '0');
+    const std::string observation =
+        "*110005+0000000000000009 21.324+0000000035959561 22.324+0000000009325006 31..06+0000000000578473";
+    const std::string shortCodeBlock = "*410006+0000000000000021 42....+000000000000BP04 43....+0000000000001538";
+    std::string ownCode = Measurement(4, "3", "596077", "539996", "500781");
+    ownCode += " 71....+00000000000000TR";
     struct Case {
         const char* what;
         std::vector<std::string> blocks;
@@ -81,7 +126,11 @@ TEST(GsiToDat, CodeBookkeepingFollowsTheBlocks) {
         {"no code block: the bare point number", {p1, p2}, {"1", "2"}},
         {"a later code block replaces an earlier one", {CodeBlock(1, "A"), CodeBlock(2, "B"), p1}, {"1B"}},
         {"sixteen zeros give no code", {p1, CodeBlock(2, "0"), p2, p3}, {"1DXD", "2", "3"}},
-        {"a 200-character block is neither kind", {CodeBlock(1, "A"), p1, exactly200, p2, p3}, {"1A", "2A", "3"}},
+        {"a block without coordinates takes no part", {CodeBlock(1, "A"), p1, observation, p2, p3}, {"1A", "2A", "3A"}},
+        {"a short code block is a code block", {p1, shortCodeBlock, p2}, {"1DXD", "221"}},
+        {"a point's own code (word 71) is its alone", {CodeBlock(1, "A"), p1, ownCode, p2}, {"1A", "3TR", "2A"}},
+        {"trailing blanks past 200 characters keep a point a point",
+         {CodeBlock(1, "A"), p1 + std::string(60, ' '), p2}, {"1A", "2A"}},
     };
     for (const auto& c : cases) {
         const GsiResult result = Convert(Join(c.blocks));
@@ -95,6 +144,72 @@ TEST(GsiToDat, ReadsTheSignAndWritesSmallValuesWithoutLeadingZero) {
     const GsiResult result = Convert(Measurement(1, "7", "250", "1500", "999", '-') + "\r\n", false);
     ASSERT_EQ(result.lines.size(), 1u);
     EXPECT_EQ(result.lines[0], "1,7,-.250,1.500,.999");
+}
+
+// The 6th character of a coordinate word's information is its unit: what the last digit is worth.
+TEST(GsiToDat, ReadsCoordinatesInTheUnitOfTheirWord) {
+    struct Case {
+        char unit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {'0', "1,7,1234567.891,-.500,12.345"},  // millimetres
+        {'.', "1,7,1234567.891,-.500,12.345"},  // no unit given: millimetres
+        {'6', "1,7,123456.789,-.050,1.235"},   // tenths of a millimetre, halves away from zero
+        {'8', "1,7,12345.679,-.005,.123"},     // hundredths of a millimetre
+    };
+    for (const auto& c : cases) {
+        const std::string info = std::string("..1") + c.unit;
+        std::string block(1, '*');
+        block += Word("110001", "7") + Word("81" + info, "1234567891") + Word("82" + info, "500", '-') +
+                 Word("83" + info, "12345");
+        const GsiResult result = Convert(block, false);
+        EXPECT_EQ(result.lines, std::vector<std::string>{c.expected}) << c.unit;
+    }
+}
+
+TEST(GsiToDat, SkipsBlocksWithoutCoordinatesWithOneWarning) {
+    const std::string point = Measurement(1, "1", "596934", "571548", "500733");
+    const std::string station =
+        "*110002+0000000000000008 84..16+0000000009999994 85..16+0000000010494655 86..16+0000000001006701";
+    const std::string observation =
+        "*110003+0000000000000009 21.324+0000000035959561 22.324+0000000009325006 31..06+0000000000578473";
+    const std::string noNorthing = "*110004+0000000000000010 81..10+0000000000001000 82..10+00000000000-----";
+    const GsiResult result = Convert(Join({station, point, observation, noNorthing, observation}));
+    EXPECT_EQ(result.lines, std::vector<std::string>{"1,1,596.934,571.548,500.733"});
+    EXPECT_EQ(result.skippedBlocks, 4u);
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].find("4 个数据块没有坐标"), std::string::npos) << result.warnings[0];
+
+    // The uncoded conversion passes code blocks over without a word: they hold no point.
+    const GsiResult uncoded = Convert(Join({CodeBlock(1, "DX"), point}), false);
+    EXPECT_EQ(uncoded.lines, std::vector<std::string>{"1,1,596.934,571.548,500.733"});
+    EXPECT_TRUE(uncoded.warnings.empty());
+
+    // A file without blocks is no conversion at all, not a refusal.
+    EXPECT_TRUE(Convert("\r\n  \r\n").lines.empty());
+}
+
+// A file of observations only would otherwise give an empty DAT file and a report of 0 points.
+TEST(GsiToDat, RefusesAFileWithoutAnyCoordinateBlock) {
+    const std::pair<const char*, std::string> files[] = {
+        {"station and observations (GSI-16)", FixtureText("gsi/raw-observations.gsi")},
+        {"GSI-8 observations, lone CR line ends and blank lines",
+         "\r110001+00000100 21.102+11545200 22.102+09885300 31..00+00000000 32..00+00000000 \r\r\r"
+         "110002+00000101 21.102+00000000 22.102+09681000 31..00+00000000 32..00+00000000 \r\r\r"},
+        {"code blocks only", Join({CodeBlock(1, "DX"), CodeBlock(2, "JD")})},
+    };
+    for (const auto& [what, text] : files) {
+        for (const bool coded : {true, false}) {
+            try {
+                Convert(text, coded);
+                ADD_FAILURE() << what << ": accepted";
+            } catch (const InputError& e) {
+                EXPECT_EQ(e.Line(), 0u) << what;
+                EXPECT_NE(e.Message().find("没有找到坐标数据块（字 81/82/83）"), std::string::npos) << e.Message();
+            }
+        }
+    }
 }
 
 TEST(GsiToDat, ZeroPointsFollowTheChoiceWhenOneIsMade) {
@@ -131,6 +246,8 @@ TEST(GsiToDat, RealFileVariantsConvertLikeTheCleanFile) {
         {"blank lines", "\r\n" + Join({a, "", b, "   "})},
         {"a block wrapped across lines", Join({a.substr(0, 80), a.substr(80, 100), a.substr(180), b})},
         {"GSI-8 words", Join({gsi8a, gsi8b})},
+        {"GSI-8 blocks marked with *", Join({"*" + gsi8a, "*" + gsi8b})},
+        {"lone CR line ends and blank lines between blocks", "\r" + a + " \r\r\r" + b + " \r\r\r"},
     };
     for (const auto& [what, text] : variants) EXPECT_EQ(Convert(text).lines, expected) << what;
 }
@@ -145,11 +262,18 @@ TEST(GsiToDat, RefusesWhatItCannotReadNamingTheLine) {
         const char* says;
     };
     const Case cases[] = {
-        {"letter point name", Join({good, Measurement(2, "A12", "1", "1", "1")}), true, 2, "点号“0000000000000A12”不是整数"},
-        {"code block in the uncoded conversion", Join({good, CodeBlock(2, "DX")}), false, 2, "字 41"},
-        {"words out of MASK2 order", Join({good, Measurement(2, "2", "1", "1", "1").replace(97, 2, "84")}), true, 2, "东坐标（字 81）"},
         {"not a GSI line", Join({"POINT 1 596.934 571.548", good}), true, 1, "不是 GSI 数据行"},
         {"a GSI-8 word cut short", "110001+00000001 21.004+0652\r\n", true, 1, "GSI-8"},
+        {"a GSI-16 word cut short", Join({good, good.substr(0, 60)}), true, 2, "GSI-16 数据字“22.004+0000”"},
+        {"a GSI-16 word without its sign", Join({good, CoordinateBlock("2", "1", "1", "1").replace(31, 1, "0")}),
+         true, 2, "格式不对"},
+        {"coordinates in feet", Join({good, CoordinateBlock("2", "1", "1", "1", '1')}), true, 2, "东坐标（字 81）以英尺为单位"},
+        {"an angle unit on a coordinate", Join({good, CoordinateBlock("2", "1", "1", "1", '4')}), false, 2,
+         "单位“4”不是长度单位"},
+        {"a coordinate that is not a number", Join({good, CoordinateBlock("2", "1", "1", "12.5")}), true, 2,
+         "高程（字 83）的数据“00000000000012.5”不是数字"},
+        {"a comma in a point id", Join({good, CoordinateBlock("A,1", "1", "1", "1")}), false, 2, "点号“A,1”含有逗号"},
+        {"a comma in a code", Join({CodeBlock(1, "D,X"), good}), true, 1, "编码“D,X”含有逗号"},
     };
     for (const auto& c : cases) {
         try {
