@@ -72,6 +72,8 @@ public:
 
     // The 1-based line on which the last item returned by Next() began.
     std::size_t ItemLine() const { return itemLine_; }
+    // Whether that item was the last of its line (ended by a line end or the end of the text).
+    bool ItemEndedLine() const { return !afterComma_; }
 
     // Lines of the whole text (a last line without a line end counts).
     std::size_t TotalLines() const {
@@ -170,7 +172,13 @@ ItemRecords ReadItemRecords(std::string_view text, std::size_t itemsPerRecord, s
         if (!item) break;
         if (filled == 0) result.lines.push_back(reader.ItemLine());
         result.items.push_back(std::move(*item));
-        if (++filled == itemsPerRecord) filled = 0;
+        if (++filled == itemsPerRecord) {
+            filled = 0;
+            if (!reader.ItemEndedLine() && reader.ItemLine() > result.lines.back() && result.straddleLine == 0) {
+                result.straddleLine = result.lines.back();
+                result.straddleEndLine = reader.ItemLine();
+            }
+        }
     }
     if (filled != 0) {
         result.leftoverItems = filled;

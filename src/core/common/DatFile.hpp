@@ -66,6 +66,12 @@ struct ItemRecords {
     std::size_t leftoverLine = 0;     // the line on which those items begin
     bool limitReached = false;        // stopped at the limit with more text left
     std::size_t linesLeft = 0;        // then: the lines from the first item not taken to the end
+    // The first record that begins on one line and ends inside a later one (its last item followed
+    // by a comma): the line it begins on and the line it ends in, 0 when there is none. Records
+    // may run across lines, but one that stops inside a line means that some line lacks an item or
+    // has one too many, and every record after it is shifted.
+    std::size_t straddleLine = 0;
+    std::size_t straddleEndLine = 0;
 };
 ItemRecords ReadItemRecords(std::string_view text, std::size_t itemsPerRecord, std::size_t limit);
 

@@ -1,6 +1,5 @@
 #include "core/convert/CorrectCoordinates.hpp"
 
-#include <limits>
 #include <string_view>
 
 #include "core/common/InputError.hpp"
@@ -10,8 +9,6 @@ namespace zelkano {
 namespace {
 
 std::string Count(std::size_t n) { return GeneralText(static_cast<double>(n)); }
-
-bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 }  // namespace
 
@@ -49,26 +46,28 @@ std::vector<std::string> CorrectCoordinates(const std::vector<DatFields>& record
 }
 
 CorrectionInput ReadCorrectionInput(const LineList& lines, const std::string& fileName) {
+    ItemRecords read = ReadItemRecords(lines.Buffer(), 5, kCorrectionRecordCapacity);
+    if (read.straddleLine != 0)
+        throw InputError("这一行起的点到第 " + Count(read.straddleEndLine) +
+                             " 行中间才凑齐五项（点号,编码,Y(东坐标),X(北坐标),Z(高程)）：有一行少了或多了项，"
+                             "其后每个点的字段都会错位",
+                         fileName, read.straddleLine);
+    if (read.leftoverItems != 0)
+        throw InputError("这一行起只有 " + Count(read.leftoverItems) +
+                             " 项，凑不成一个点；每个点应为五项：点号,编码,Y(东坐标),X(北坐标),Z(高程)",
+                         fileName, read.leftoverLine);
     CorrectionInput input;
-    std::size_t i = 0;
-    for (; i < lines.size() && input.records.size() < kCorrectionRecordCapacity; ++i) {
-        if (IsBlankLine(lines[i])) continue;
-        auto items = ReadDatItems(lines[i], std::numeric_limits<std::size_t>::max());
-        const std::size_t count = items.records.size() * 5 + items.leftoverItems;
-        if (count != 5)
-            throw InputError("有 " + Count(count) + " 项，应为 5 项：点号,编码,Y(东坐标),X(北坐标),Z(高程)", fileName,
-                             i + 1);
-        DatFields& fields = items.records.front();
+    input.records.resize(read.lines.size());
+    for (std::size_t i = 0; i < read.lines.size(); ++i) {
+        DatFields& fields = input.records[i];
+        for (std::size_t f = 0; f < 5; ++f) fields[f] = std::move(read.items[i * 5 + f]);
         if (fields[0].find(',') != std::string::npos || fields[1].find(',') != std::string::npos)
-            throw InputError("点号或编码含有逗号，无法写成以逗号分隔的DAT记录", fileName, i + 1);
-        input.records.push_back(std::move(fields));
+            throw InputError("点号或编码含有逗号，无法写成以逗号分隔的DAT记录", fileName, read.lines[i]);
     }
-    std::size_t unread = 0;
-    for (; i < lines.size(); ++i) unread += !IsBlankLine(lines[i]);
-    if (unread > 0)
+    if (read.limitReached)
         input.warnings.push_back(DescribeInputError("超过 " + Count(kCorrectionRecordCapacity) + " 个点，只修正了前 " +
                                                         Count(kCorrectionRecordCapacity) + " 个，其后 " +
-                                                        Count(unread) + " 行未读取",
+                                                        Count(read.linesLeft) + " 行未读取",
                                                     fileName, 0));
     return input;
 }

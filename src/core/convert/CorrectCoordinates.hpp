@@ -42,11 +42,13 @@ struct CorrectionInput {
     std::vector<std::string> warnings;  // records left unread beyond the capacity
 };
 
-// Reads the points of a DAT file, one record a line, the items of a line as the point readers
-// take them (blanks around an item dropped, a double-quoted item may hold commas). Blank lines
-// are passed over. A line without exactly five items would shift the fields of every later point
-// (a height read from the next point's name), and a name or code with a comma would split the
-// written record: both are refused (InputError naming the line and what was expected).
+// Reads the points of a DAT file by item reading, as the point readers do: every five items make a
+// point, whatever lines they stand on (blanks around an item dropped, a double-quoted item may
+// hold commas, blank lines hold none), so two points on one line or one point over two lines read
+// as they are meant. A point that begins on one line and ends inside a later one means that a
+// line lacks an item or has one too many, which would shift every later point (a height read from
+// the next point's name): it is refused, and so are items left over at the end and a name or code
+// with a comma, which would split the written record (InputError naming the line).
 CorrectionInput ReadCorrectionInput(const LineList& lines, const std::string& fileName);
 
 struct CorrectionResult {

@@ -21,6 +21,12 @@ bool IsBlankLine(std::string_view line) {
     return true;
 }
 
+bool IsBlankText(const LineList& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!IsBlankLine(lines[i])) return false;
+    return true;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     return TrimTrailingBlanks(text);

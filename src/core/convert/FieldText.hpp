@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/LineList.hpp"
 #include "core/common/ToolResult.hpp"
 
 namespace zelkano {
@@ -18,6 +19,10 @@ std::string_view StripFraming(std::string_view line);
 
 // True for a line of nothing but blanks, tabs and framing characters.
 bool IsBlankLine(std::string_view line);
+
+// True for a text of nothing but blank lines (an empty text too): a file that holds nothing, which a
+// converter turns into an empty file. A file with text but no point is refused instead.
+bool IsBlankText(const LineList& lines);
 
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimTrailingBlanks(std::string_view text);

@@ -10,6 +10,7 @@
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/convert/FieldText.hpp"
 
 namespace zelkano {
 namespace {
@@ -68,6 +69,16 @@ NotResult NotToDat(const LineList& lines, const std::string& fileName) {
                              Count(kNotAnnotationCapacity) + " 个",
                          fileName, 1);
     result.annotations = marks.size();
+    std::size_t later = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        for (char ch : lines[i]) later += ch == '!';
+    if (marks.empty() && !IsBlankText(lines)) {
+        if (later > 0)
+            throw InputError("第 1 行没有高程注记（“!”），第 2 行起有 " + Count(later) +
+                                 " 个；NOT文件的注记都在第 1 行，本工具只转换第 1 行",
+                             fileName);
+        throw InputError("没有高程注记：NOT文件的注记都在第 1 行，每个以“!”开头", fileName);
+    }
 
     // All keys in one buffer, then views of them.
     std::string keyText;
@@ -109,9 +120,6 @@ NotResult NotToDat(const LineList& lines, const std::string& fileName) {
                      Count(result.annotations - result.points) + " 个，实际有效高程点 " + Count(result.points) +
                      " 个。";
 
-    std::size_t later = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        for (char ch : lines[i]) later += ch == '!';
     if (later > 0)
         result.warnings.push_back(DescribeInputError(
             "只转换第 1 行的高程注记；第 2 行起另有 " + Count(later) + " 个“!”注记，未转换", fileName, 0));

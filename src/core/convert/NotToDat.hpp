@@ -30,7 +30,9 @@ struct NotResult {
 // Converts the decoded lines of a NOT file; only the first line is converted. Characters are
 // counted as the surveyor sees them (a Chinese character is one). The number fields must be
 // numbers, blanks around them allowed; anything else is refused (InputError naming line 1 and the
-// annotation), and so are more than kNotAnnotationCapacity annotations.
+// annotation), and so are more than kNotAnnotationCapacity annotations and a file with text but
+// no annotation on its first line (InputError naming the file). A file of blank lines gives no
+// points.
 NotResult NotToDat(const LineList& lines, const std::string& fileName);
 
 }  // namespace zelkano

@@ -30,6 +30,9 @@ ConvertResult PaResultToDat(const LineList& lines, const PaResultOptions& option
     std::vector<std::size_t> dataLines;
     for (std::size_t i = marker + 1; i < count; ++i)
         if (!IsBlankLine(lines[i])) dataLines.push_back(i);
+    if (dataLines.empty())
+        throw InputError(std::string("“") + kPaUnknownMarker + "”行之后没有坐标行（点名,X,Y,），没有可转换的点", file,
+                         marker + 1);
     if (dataLines.size() > kPaPointCapacity)
         throw InputError("共有 " + CountText(dataLines.size()) + " 个坐标点，超过了一次最多转换 " +
                              CountText(kPaPointCapacity) + " 个点的容量",

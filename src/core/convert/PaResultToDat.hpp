@@ -23,7 +23,8 @@ inline constexpr const char* kPaUnknownMarker = "[EARTHUNKNOWNDATA]";
 
 // One DAT line "name,name,Y,X," per point (the name fills the code field too; no height). Refuses
 // (InputError) a file without a "[EARTHUNKNOWNDATA]" line, a data line without the two commas of
-// name, X and Y, and more than 4999 points. Reads at most 9999 lines and warns about the rest.
+// name, X and Y, a file without data lines after that marker, and more than 4999 points. Reads at
+// most 9999 lines and warns about the rest.
 ConvertResult PaResultToDat(const LineList& lines, const PaResultOptions& options, const std::string& file);
 
 }  // namespace zelkano

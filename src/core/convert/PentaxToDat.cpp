@@ -8,6 +8,7 @@
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/convert/FieldText.hpp"
 
 namespace zelkano {
 namespace {
@@ -73,6 +74,8 @@ PentaxResult PentaxToDat(const LineList& lines, const std::string& fileName) {
         result.datLines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed3));
     }
     result.points = result.datLines.size();
+    if (result.points == 0 && !IsBlankText(lines))
+        throw InputError("没有一行是宾得坐标行“点号:编码:X坐标:Y坐标:Z坐标:”（以冒号分隔，至少四个冒号）", fileName);
     result.message = "格式转换完毕！共转换点" + Count(result.points) + "个，请检查转换后的DAT数据文件的正确性！";
     if (!skipped.empty())
         result.warnings.push_back(DescribeInputError(

@@ -28,7 +28,8 @@ struct PentaxResult {
 // Converts the decoded lines of a Pentax coordinate file. A line with fewer than four colons (a
 // blank line too) holds no point: it is skipped and reported, and the running numbers stay
 // consecutive. X, Y and Z read as leading numbers (text that is no number gives 0). A code with a
-// comma is refused (InputError naming the line): it would split the point record in two.
+// comma is refused (InputError naming the line): it would split the point record in two, and so is
+// a file with text but no line of four colons (another format; InputError naming the file).
 PentaxResult PentaxToDat(const LineList& lines, const std::string& fileName);
 
 }  // namespace zelkano

@@ -84,6 +84,10 @@ ConvertResult TidyNts305b(const LineList& lines, const std::string& file) {
         if (stream.Is(s[p], ',')) commas.push_back(p);
         if (stream.Is(s[p], '_')) underscores.push_back(p);
     }
+    if (commas.empty() && !IsBlankText(lines))
+        throw InputError("没有找到点记录：南方NTS305B原始数据的每个点记录含一个逗号，"
+                         "下一个记录从其后第一个下划线“_”之后两个字符处开始",
+                         file);
     if (commas.size() > kNts305bMarkCapacity || underscores.size() > kNts305bMarkCapacity)
         throw InputError("数据中的逗号或下划线超过 " + CountText(kNts305bMarkCapacity) + " 个，请把文件分开整理",
                          file);

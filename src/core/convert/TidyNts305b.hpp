@@ -19,7 +19,8 @@ inline constexpr std::size_t kNts305bMarkCapacity = 9999;  // commas, and unders
 
 // The tidied records, one a line, and the message "转换完毕！". Refuses (InputError) a stream
 // whose last comma has no underscore after it (its record would have no end) and a stream with
-// more than 9999 commas or underscores. Reads at most 9999 lines and warns about the rest.
+// more than 9999 commas or underscores, and a file with text but no comma (no record). Reads at
+// most 9999 lines and warns about the rest.
 ConvertResult TidyNts305b(const LineList& lines, const std::string& file);
 
 }  // namespace zelkano

@@ -72,11 +72,36 @@ TEST_P(CorrectionBadLine, IsRefusedNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CorrectionBadLine,
-    testing::Values(BadLineCase{"four_fields", "1,,1,2,3\r\n2,,1,2\r\n3,,1,2,3\r\n", 2, "有 4 项，应为 5 项"},
-                    BadLineCase{"six_fields", "1,,1,2,3\r\n\r\n2,,1,2,3,\r\n", 3, "有 6 项"},
-                    BadLineCase{"one_field", "1,,1,2,3\nEND\n", 2, "有 1 项"},
-                    BadLineCase{"comma_in_code", "1,\"D,X\",1,2,3\r\n", 1, "逗号"}),
+    testing::Values(
+        // A line with four items: the point that begins there ends inside the next line.
+        BadLineCase{"four_fields", "1,,1,2,3\r\n2,,1,2\r\n3,,1,2,3\r\n", 2, "到第 3 行中间才凑齐五项"},
+        // Six: the sixth item begins a point that ends inside the next line.
+        BadLineCase{"six_fields", "1,,1,2,3,\r\n\r\n2,,1,2,3\r\n", 1, "到第 3 行中间才凑齐五项"},
+        BadLineCase{"seven_fields", "1,,1,2,3,X,Y\r\n2,,1,2,3\r\n", 1, "到第 2 行中间"},
+        BadLineCase{"six_fields_last", "1,,1,2,3\r\n\r\n2,,1,2,3,\r\n", 3, "只有 1 项"},
+        BadLineCase{"one_field", "1,,1,2,3\nEND\n", 2, "只有 1 项"},
+        BadLineCase{"comma_in_code", "1,\"D,X\",1,2,3\r\n", 1, "逗号"},
+        BadLineCase{"comma_in_name_on_second_line", "1,,1,2,3,\"A,1\",DX\r\n1,2,3\r\n", 1, "逗号"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Points are read as the point readers read them: five items each, whatever lines they stand on,
+// as long as every point ends at the end of a line or on the line where it began.
+TEST(CorrectDatFile, ReadsPointsAcrossLinesAsThePointReadersDo) {
+    const struct {
+        const char* text;
+        Lines expected;
+    } cases[] = {
+        {"1,C,1,2,3,2,D,4,5,6\r\n3,E\r\n7,8,9\r\n",
+         {"1,C,1.000,2.000,3.000", "2,D,4.000,5.000,6.000", "3,E,7.000,8.000,9.000"}},
+        {"1,C\n\n 1 , 2 \n3\r4,D,4,5,6", {"1,C,1.000,2.000,3.000", "4,D,4.000,5.000,6.000"}},
+        {"1,\"C 1\",1,2,", {"1,C 1,1.000,2.000,0.000"}},
+        {"", {}},
+        {" \r\n\r\n", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CorrectDatFile(LineList(c.text), "p.dat", {0, 0, 0, CodeOption::Keep}).datLines, c.expected)
+            << c.text;
+}
 
 TEST(CorrectDatFile, StopsAtItsCapacityAndSaysHowManyLinesWereLeft) {
     std::string text;

@@ -42,8 +42,8 @@ TEST(NotToDat, ConvertsOnlyTheFirstLineAndWarnsOfAnnotationsBelow) {
     EXPECT_NE(result.warnings[0].find("另有 2 个"), std::string::npos) << result.warnings[0];
 }
 
-TEST(NotToDat, AFileWithoutAnnotationsGivesNoPoints) {
-    for (const char* text : {"", "\r\n", "no annotations here\r\n"}) {
+TEST(NotToDat, AFileOfBlankLinesGivesNoPoints) {
+    for (const char* text : {"", "\r\n", " \r\n\r\n"}) {
         const auto result = NotToDat(LineList(text), "m.NOT");
         EXPECT_TRUE(result.datLines.empty());
         EXPECT_EQ(result.message, "转换完毕！原文件高程点总数 0 个，发现并剔除重复高程点 0 个，实际有效高程点 0 个。");

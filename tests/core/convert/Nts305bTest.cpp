@@ -34,7 +34,6 @@ TEST(TidyNts305b, CutsTheStreamByTheLiteralRules) {
          "0123456789ABCDEF\x02" "12345\x02" "a,b_xz", {"012345678912345\x02" "a,b_x"}},
         {"a second run eight characters later goes, with the six characters before it",
          "0123456789ABCDEF\x02" "1234567\x02" "a,b_xz", {"01234567891a,b_x"}},
-        {"no comma, no record", "abc_def", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Tidy(c.raw), c.records) << c.what;
 }
