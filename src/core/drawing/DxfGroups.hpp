@@ -19,8 +19,20 @@ namespace zelkano {
 
 // The group code on a code line: its digits, with blanks before or after them (AutoCAD writes the
 // codes below 1000 right-aligned in three characters, "  0", " 10", "100"; other programs do not
-// pad them). Nothing for any other text.
-std::optional<int> DxfGroupCode(std::string_view line);
+// pad them). Nothing for any other text. One pass, as every second line of a drawing goes
+// through here; group codes run from 0 to 1071, so more than four digits are no code.
+inline std::optional<int> DxfGroupCode(std::string_view line) {
+    std::size_t i = 0;
+    const std::size_t size = line.size();
+    while (i < size && line[i] == ' ') ++i;
+    const std::size_t first = i;
+    int code = 0;
+    for (; i < size && line[i] >= '0' && line[i] <= '9'; ++i) code = code * 10 + (line[i] - '0');
+    if (i == first || i - first > 4) return std::nullopt;
+    while (i < size && line[i] == ' ') ++i;
+    if (i != size) return std::nullopt;
+    return code;
+}
 
 // True when line n is the value of a group with the given code (line n - 1 holds that code).
 bool IsDxfGroupValue(const DxfLineList& lines, std::size_t n, int code);
@@ -35,7 +47,15 @@ public:
         : lines_(lines), next_(firstCodeLine), fileName_(fileName) {}
 
     // Moves to the next group of the entity; false at its end.
-    bool Next();
+    bool Next() {
+        if (RanOut()) return false;
+        const std::optional<int> code = DxfGroupCode(lines_.At(next_));
+        if (!code) ThrowNoCode();
+        if (*code == 0) return false;
+        code_ = *code;
+        next_ += 2;
+        return true;
+    }
     int Code() const { return code_; }
     // Line number of the current group's value.
     std::size_t ValueLine() const { return next_ - 1; }
@@ -44,6 +64,8 @@ public:
     bool RanOut() const { return next_ + 1 > lines_.size(); }
 
 private:
+    [[noreturn]] void ThrowNoCode() const;
+
     const DxfLineList& lines_;
     std::size_t next_;
     const std::string& fileName_;

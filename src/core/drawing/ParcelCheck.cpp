@@ -411,16 +411,23 @@ ParcelDrawing ReadParcels(const DxfLineList& lines, const ParcelCheckLimits& lim
     ParcelDrawing drawing;
     drawing.fileName = fileName;
     std::vector<std::size_t> markers;
+    double stated = 0;  // vertex counts where CASS writes them, right after the marker
     for (std::size_t n = 1; n <= lines.size(); ++n) {
-        if (IsMarker(lines, n, kLwPolyline) || IsMarker(lines, n, kPolyline2d)) {
+        const std::string_view line = lines.At(n);
+        if ((line == kLwPolyline || line == kPolyline2d) && IsDxfGroupValue(lines, n, 100)) {
             markers.push_back(n);
             if (markers.size() > limits.markers) ThrowCapacity("多段线", limits.markers, fileName, n);
+            if (line == kLwPolyline && lines.Is(n + 1, " 90"))
+                stated += std::max(0.0, std::floor(NumberAt(lines, n + 2, fileName)));
         }
     }
     if (markers.empty())
         throw InputError("图形中没有多段线（AcDbPolyline 或 AcDb2dPolyline），无法检查", fileName);
 
-    // No vertex count read from the file sizes memory: a wrong count would claim it for nothing.
+    // Reserving spares a second copy of the vertex list while it grows. The stated counts may be
+    // wrong, so the reservation never goes beyond what the lines can hold: a vertex takes four.
+    const double room = static_cast<double>(std::min(lines.size() / 4, limits.vertices));
+    drawing.vertices.reserve(static_cast<std::size_t>(std::min(stated, room)));
     ParcelReader reader(lines, limits, drawing);
     for (std::size_t m = 0; m < markers.size(); ++m) {
         const std::size_t marker = markers[m];
