@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
 #include "../tests/core/drawing/LiteralParcelCheck.hpp"
 #include "core/drawing/ParcelCheck.hpp"
@@ -38,6 +39,34 @@ ParcelCheckLimits Unlimited() {
     limits.pairs = limits.records = limits.commonPoints = SIZE_MAX;
     return limits;
 }
+
+// The same map as a CASS drawing: one lightweight polyline a parcel, the layout that CASS writes.
+std::string GridMapDxf(int parcels) {
+    const ParcelDrawing drawing = GridMap(parcels);
+    std::string text = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    for (const ParcelRing& ring : drawing.parcels) {
+        text += "  0\r\nLWPOLYLINE\r\n  5\r\n2F1\r\n100\r\nAcDbEntity\r\n  8\r\nZDX\r\n100\r\nAcDbPolyline\r\n 90\r\n" +
+                std::to_string(ring.count) + "\r\n 70\r\n     1\r\n 43\r\n0.0\r\n";
+        for (std::size_t k = 0; k < ring.count; ++k) {
+            const ParcelVertex& v = drawing.vertices[ring.first + k];
+            text += " 10\r\n" + std::to_string(v.x) + "\r\n 20\r\n" + std::to_string(v.y) + "\r\n";
+        }
+    }
+    return text + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+}
+
+void BM_ParcelRead(benchmark::State& state) {
+    const ParcelCheckLimits limits;
+    const DxfLineList lines(GridMapDxf(static_cast<int>(state.range(0))), limits.lines);
+    std::size_t vertices = 0;
+    for (auto _ : state) {
+        const ParcelDrawing drawing = ReadParcels(lines, limits, "map.dxf");
+        vertices = drawing.vertices.size();
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+BENCHMARK(BM_ParcelRead)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 void BM_ParcelCheckIndexed(benchmark::State& state) {
     const ParcelDrawing drawing = GridMap(static_cast<int>(state.range(0)));

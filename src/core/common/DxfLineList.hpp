@@ -1,9 +1,8 @@
 #pragma once
-// A DXF drawing read as text: the cadastral tools never parse DXF as group-code/value pairs. They
-// number the file's lines from 1, find entities by comparing whole lines with fixed texts (a
-// subclass marker such as "AcDbPolyline", a key of CASS extended data such as "DLDM") and read
-// values at fixed distances after the line they found. A position past the last line reads as an
-// empty line.
+// A DXF drawing read as text: the cadastral tools number the file's lines from 1 and find entities
+// by comparing whole lines with fixed texts (a subclass marker such as "AcDbPolyline", a key of
+// CASS extended data such as "DLDM"); from there they read the entity's groups by their codes
+// (core/drawing/DxfGroups.hpp). A position past the last line reads as an empty line.
 //
 // The drawing stays in its file bytes (code page 936, or UTF-8 with --encoding utf-8): the markers,
 // keys and numbers that the rules compare are ASCII, so nothing is decoded, and a tool that

@@ -7,6 +7,7 @@
 
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/drawing/DxfGroups.hpp"
 
 namespace zelkano {
 namespace {
@@ -48,8 +49,8 @@ public:
 
     ParcelAttributeResult Run() {
         for (std::size_t e = 1; e <= lines_.size(); ++e) {
-            if (Input(e) == "300000" && Input(e + 1) == "1000") Parcel(e);
-            if (Input(e) == "TUFU" && Input(e + 1) == "1000") {
+            if (Input(e) == "300000" && IsDxfGroupValue(lines_, e + 2, 1000)) Parcel(e);
+            if (Input(e) == "TUFU" && IsDxfGroupValue(lines_, e + 2, 1000)) {
                 // The map sheet number goes from both the drawing read and the drawing written.
                 blanked_.push_back(e + 2);
                 Set(e + 2, "");
@@ -98,7 +99,13 @@ private:
             if (options_.checkGroup && Mid(number, 1, 2) != group_) Error("---组代码错---DXF文件行号：", f);
             if (options_.changeGroup) Set(f, prefix_ + group_ + std::string(Right(number, 3)));
         }
-        if (auto landClass = NormalisedLandClass(Input(e + 6))) Set(e + 6, std::move(*landClass));
+        // The owner and the land class are the next text entries of the extended data, each the
+        // value of its own group 1000. Where the entries end early (a parcel without land class,
+        // or without owner either), the lines there belong to something else and stay as they are.
+        const bool hasOwner = IsDxfGroupValue(lines_, e + 4, 1000);
+        const bool hasLandClass = hasOwner && IsDxfGroupValue(lines_, e + 6, 1000);
+        if (hasLandClass)
+            if (auto landClass = NormalisedLandClass(Input(e + 6))) Set(e + 6, std::move(*landClass));
         if (length == 19) {
             Set(f, prefix_ + std::string(Right(number, 5)));
             if (Mid(number, 1, 6) != county_) Error("---县级代码错---DXF文件行号：", f);
@@ -108,7 +115,10 @@ private:
             if (options_.checkGroup && Mid(number, 15, 2) != group_) Error("---组代码错---DXF文件行号：", f);
             if (options_.changeGroup) Set(f, prefix_ + group_ + std::string(Right(number, 3)));
         }
-        if (Input(e + 4).empty()) Error("---无权利人---DXF文件行号：", e + 4);
+        if (!hasOwner)
+            Error("---无权利人---DXF文件行号：", f);
+        else if (Input(e + 4).empty())
+            Error("---无权利人---DXF文件行号：", e + 4);
     }
 
     // A line set more than once keeps the text it was given last.

@@ -11,7 +11,9 @@
 //   - normalises land-class codes: the two-digit public-service classes get their leading zero
 //     ("81" → "081"), "122" stays, every other code becomes "072" (rural homestead);
 //   - clears every map sheet number (key "TUFU"), which CASS fills in wrongly.
-// Every test reads the drawing as it was read; the changes go to the rewritten drawing.
+// Every test reads the drawing as it was read; the changes go to the rewritten drawing. An entry
+// counts only as the value of a group 1000: a parcel whose extended data ends before its owner or
+// land class has that attribute missing, and the lines after it are never taken for it.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/drawing/DxfGroups.hpp"
 
 namespace zelkano {
 namespace {
@@ -313,56 +315,138 @@ void FindMissingPoints(const ParcelDrawing& drawing, const std::vector<Neighbour
     }
 }
 
+// A subclass marker: the exact line, as the value of a group 100 (a text value or a layer that
+// happens to read "AcDbPolyline" is no polyline).
+bool IsMarker(const DxfLineList& lines, std::size_t n, std::string_view marker) {
+    return lines.Is(n, marker) && IsDxfGroupValue(lines, n, 100);
+}
+
+class ParcelReader {
+public:
+    ParcelReader(const DxfLineList& lines, const ParcelCheckLimits& limits, ParcelDrawing& drawing)
+        : lines_(lines), limits_(limits), drawing_(drawing) {}
+
+    // A lightweight polyline: its vertices are the pairs of groups 10 (X) and 20 (Y) between its
+    // subclass marker and the end of the entity, whatever other groups stand among them (widths,
+    // bulges, vertex ids, elevation, extrusion). A bulge makes the edge an arc; the check works on
+    // the vertices, as the boundary points of the parcel are its vertices.
+    void LwPolyline(std::size_t marker) {
+        std::optional<double> stated;  // the vertex count of group 90
+        std::size_t xLine = 0;         // value line of an X still waiting for its Y
+        double x = 0;
+        const std::size_t first = drawing_.vertices.size();
+        DxfEntityGroups groups(lines_, marker + 1, drawing_.fileName);
+        while (groups.Next()) {
+            if (groups.Code() == 90 && !stated) {
+                stated = NumberAt(lines_, groups.ValueLine(), drawing_.fileName);
+            } else if (groups.Code() == 10) {
+                if (xLine != 0) LoneX(xLine);
+                xLine = groups.ValueLine();
+                x = NumberAt(lines_, xLine, drawing_.fileName);
+            } else if (groups.Code() == 20) {
+                if (xLine == 0)
+                    throw InputError("多段线的 Y 坐标（组码 20）前没有 X 坐标（组码 10）", drawing_.fileName,
+                                     groups.ValueLine());
+                Add(x, NumberAt(lines_, groups.ValueLine(), drawing_.fileName), marker);
+                xLine = 0;
+            }
+        }
+        // A polyline cut off by the capacity keeps the vertices read; the warning about the lines
+        // left unread covers the rest.
+        const bool cut = groups.RanOut() && lines_.UnreadLines() > 0;
+        if (xLine != 0 && !cut) LoneX(xLine);
+        // The stated count only describes the drawing; the pairs present are the vertices.
+        const std::size_t found = drawing_.vertices.size() - first;
+        if (stated && *stated != static_cast<double>(found) && !cut) {
+            if (mismatches_++ == 0) {
+                firstMismatch_ = marker;
+                firstStated_ = *stated;
+                firstFound_ = found;
+            }
+        }
+    }
+
+    // A vertex of an old-style polyline: its own groups 10 and 20.
+    void Vertex2d(std::size_t marker, std::size_t polyline) {
+        std::optional<double> x, y;
+        DxfEntityGroups groups(lines_, marker + 1, drawing_.fileName);
+        while (groups.Next()) {
+            if (groups.Code() == 10 && !x) x = NumberAt(lines_, groups.ValueLine(), drawing_.fileName);
+            if (groups.Code() == 20 && !y) y = NumberAt(lines_, groups.ValueLine(), drawing_.fileName);
+        }
+        if ((!x || !y) && groups.RanOut() && lines_.UnreadLines() > 0) return;  // cut off by the capacity
+        if (!x || !y) throw InputError("多段线的顶点缺少 X 或 Y 坐标（组码 10、20）", drawing_.fileName, marker);
+        Add(*x, *y, polyline);
+    }
+
+    void Finish() {
+        if (mismatches_ == 0) return;
+        drawing_.warnings.push_back(
+            "有 " + CountText(mismatches_) + " 条多段线注明的顶点数（组码 90）与其顶点（组码 10、20）不符，已按实有的顶点检查；第一条在第 " +
+            CountText(firstMismatch_) + " 行，注明 " + GeneralText(firstStated_) + " 个，实有 " +
+            CountText(firstFound_) + " 个");
+    }
+
+private:
+    void Add(double x, double y, std::size_t polyline) {
+        if (drawing_.vertices.size() >= limits_.vertices)
+            ThrowCapacity("界址点", limits_.vertices, drawing_.fileName, polyline);
+        drawing_.vertices.push_back({x, y});
+    }
+
+    [[noreturn]] void LoneX(std::size_t line) const {
+        throw InputError("多段线的顶点只有 X 坐标（组码 10），没有 Y 坐标（组码 20）", drawing_.fileName, line);
+    }
+
+    const DxfLineList& lines_;
+    const ParcelCheckLimits& limits_;
+    ParcelDrawing& drawing_;
+    std::size_t mismatches_ = 0, firstMismatch_ = 0, firstFound_ = 0;
+    double firstStated_ = 0;
+};
+
 }  // namespace
 
 ParcelDrawing ReadParcels(const DxfLineList& lines, const ParcelCheckLimits& limits, const std::string& fileName) {
     ParcelDrawing drawing;
     drawing.fileName = fileName;
     std::vector<std::size_t> markers;
+    double stated = 0;  // vertex counts where CASS writes them, right after the marker
     for (std::size_t n = 1; n <= lines.size(); ++n) {
         const std::string_view line = lines.At(n);
-        if (line == kLwPolyline || line == kPolyline2d) {
+        if ((line == kLwPolyline || line == kPolyline2d) && IsDxfGroupValue(lines, n, 100)) {
             markers.push_back(n);
             if (markers.size() > limits.markers) ThrowCapacity("多段线", limits.markers, fileName, n);
+            if (line == kLwPolyline && lines.Is(n + 1, " 90"))
+                stated += std::max(0.0, std::floor(NumberAt(lines, n + 2, fileName)));
         }
     }
     if (markers.empty())
         throw InputError("图形中没有多段线（AcDbPolyline 或 AcDb2dPolyline），无法检查", fileName);
 
-    // Lightweight polylines state their vertex count: reserving for them avoids a second copy of
-    // the vertex list while it grows.
-    double stated = 0;
-    for (std::size_t marker : markers)
-        if (lines.Is(marker, kLwPolyline) && lines.Is(marker + 1, " 90"))
-            stated += std::max(0.0, std::floor(NumberAt(lines, marker + 2, fileName)));
-    drawing.vertices.reserve(static_cast<std::size_t>(std::min(stated, static_cast<double>(limits.vertices))));
-
-    auto addVertex = [&](std::size_t xLine, std::size_t yLine, std::size_t marker) {
-        if (drawing.vertices.size() >= limits.vertices) ThrowCapacity("界址点", limits.vertices, fileName, marker);
-        drawing.vertices.push_back({NumberAt(lines, xLine, fileName), NumberAt(lines, yLine, fileName)});
-    };
+    // Reserving spares a second copy of the vertex list while it grows. The stated counts may be
+    // wrong, so the reservation never goes beyond what the lines can hold: a vertex takes four.
+    const double room = static_cast<double>(std::min(lines.size() / 4, limits.vertices));
+    drawing.vertices.reserve(static_cast<std::size_t>(std::min(stated, room)));
+    ParcelReader reader(lines, limits, drawing);
     for (std::size_t m = 0; m < markers.size(); ++m) {
         const std::size_t marker = markers[m];
-        const std::size_t blockEnd = m + 1 < markers.size() ? markers[m + 1] - 1 : lines.size();
         ParcelRing ring;
         ring.first = drawing.vertices.size();
         ring.line = marker;
         if (lines.Is(marker, kLwPolyline)) {
-            // A lightweight polyline with groups 70 and 43: vertex k has X on line +4k+4 and Y on
-            // +4k+6; the lines are read where they should be, without looking at group codes.
-            if (!lines.Is(marker + 1, " 90")) continue;
-            const double count = NumberAt(lines, marker + 2, fileName);
-            const double available = static_cast<double>(limits.vertices - drawing.vertices.size());
-            if (count >= available + 1) ThrowCapacity("界址点", limits.vertices, fileName, marker + 2);
-            const auto vertices = count >= 1 ? static_cast<std::size_t>(count) : std::size_t{0};
-            for (std::size_t k = 1; k <= vertices; ++k) addVertex(marker + 4 * k + 4, marker + 4 * k + 6, marker);
+            reader.LwPolyline(marker);
         } else {
+            // The vertices of an old-style polyline are entities of their own after its header,
+            // up to the next polyline.
+            const std::size_t blockEnd = m + 1 < markers.size() ? markers[m + 1] - 1 : lines.size();
             for (std::size_t n = marker + 1; n <= blockEnd; ++n)
-                if (lines.Is(n, kVertex2d)) addVertex(n + 2, n + 4, marker);
+                if (IsMarker(lines, n, kVertex2d)) reader.Vertex2d(n, marker);
         }
         ring.count = drawing.vertices.size() - ring.first;
         drawing.parcels.push_back(ring);
     }
+    reader.Finish();
     return drawing;
 }
 
@@ -416,6 +500,7 @@ ParcelCheckResult CheckParcels(const DxfLineList& lines, double radius, const st
         result.warnings.push_back("文件超过 " + CountText(lines.size()) + " 行，其后的 " +
                                   CountText(lines.UnreadLines()) + " 行未读取，也未检查");
     const ParcelDrawing drawing = ReadParcels(lines, limits, fileName);
+    result.warnings.insert(result.warnings.end(), drawing.warnings.begin(), drawing.warnings.end());
     result.parcelCount = drawing.parcels.size();
     result.findings = CheckParcelRings(drawing, radius, limits);
     return result;

@@ -52,6 +52,7 @@ struct ParcelDrawing {
     std::vector<ParcelRing> parcels;     // in file order; the ordinal is the index + 1
     std::vector<ParcelVertex> vertices;  // every parcel's vertices, parcel after parcel
     std::string fileName;                // for messages
+    std::vector<std::string> warnings;   // what the reading noticed without refusing the drawing
 };
 
 // The logs' findings, each a line of its log.
@@ -67,9 +68,13 @@ struct ParcelCheckResult {
     std::vector<std::string> warnings;  // lines left unread
 };
 
-// Collects the parcels of a drawing: every "AcDbPolyline" followed by " 90" (a lightweight
-// polyline, vertices at fixed places) and every "AcDb2dPolyline" (an old-style polyline whose
-// "AcDb2dVertex" entries follow up to the next marker). fileName is used in messages.
+// Collects the parcels of a drawing: every lightweight polyline (subclass marker "AcDbPolyline")
+// and every old-style 2D polyline ("AcDb2dPolyline", whose "AcDb2dVertex" entities follow up to
+// the next polyline) is one parcel, in file order. The markers count only as values of a group 100.
+// Vertices are the X and Y groups (10, 20) of the entity, read by group code whatever else it
+// carries; an X without its Y is refused. Where a lightweight polyline's stated vertex count
+// (group 90) differs from the pairs present, the pairs count and a warning says so. fileName is
+// used in messages.
 ParcelDrawing ReadParcels(const DxfLineList& lines, const ParcelCheckLimits& limits, const std::string& fileName);
 
 // The three checks on collected parcels; radius R in metres (a distance equal to R counts).

@@ -7,9 +7,38 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/common/NumberText.hpp"
 #include "core/drawing/ParcelCheck.hpp"
 
 namespace zelkano::literal {
+
+// Reading the parcels at fixed places, as drawings in the layout that CASS writes were always
+// read: a lightweight polyline ("AcDbPolyline" followed by " 90") has its vertex count on the line
+// after " 90" and vertex k at lines +4k+4 (X) and +4k+6 (Y), groups 70 and 43 coming first; an
+// old-style polyline takes X and Y two and four lines below every "AcDb2dVertex" up to the next
+// polyline. Only right for that layout; the reader by group code must give the same there.
+inline ParcelDrawing ReadParcels(const DxfLineList& lines) {
+    ParcelDrawing d;
+    std::vector<std::size_t> markers;
+    for (std::size_t n = 1; n <= lines.size(); ++n)
+        if (lines.Is(n, "AcDbPolyline") || lines.Is(n, "AcDb2dPolyline")) markers.push_back(n);
+    for (std::size_t m = 0; m < markers.size(); ++m) {
+        const std::size_t l = markers[m], end = m + 1 < markers.size() ? markers[m + 1] - 1 : lines.size();
+        ParcelRing ring{d.vertices.size(), 0, l};
+        if (lines.Is(l, "AcDbPolyline")) {
+            if (!lines.Is(l + 1, " 90")) continue;
+            const auto count = static_cast<std::size_t>(LeadingNumber(lines.At(l + 2)));
+            for (std::size_t k = 1; k <= count; ++k)
+                d.vertices.push_back({LeadingNumber(lines.At(l + 4 * k + 4)), LeadingNumber(lines.At(l + 4 * k + 6))});
+        } else {
+            for (std::size_t n = l + 1; n <= end; ++n)
+                if (lines.Is(n, "AcDb2dVertex")) d.vertices.push_back({LeadingNumber(lines.At(n + 2)), LeadingNumber(lines.At(n + 4))});
+        }
+        ring.count = d.vertices.size() - ring.first;
+        d.parcels.push_back(ring);
+    }
+    return d;
+}
 
 inline ParcelFindings CheckParcelRings(const ParcelDrawing& d, double radius) {
     ParcelFindings out;

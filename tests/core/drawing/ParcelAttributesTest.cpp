@@ -94,6 +94,33 @@ TEST(ParcelAttributes, ReportsAMissingOwnerAtItsLine) {
     EXPECT_EQ(checked.result.parcels, 2u);
 }
 
+// Extended data that ends before the owner or the land class: the lines where they would stand
+// belong to the next entity (its handle, its layer) and are neither rewritten nor taken for an
+// owner.
+TEST(ParcelAttributes, AttributesMissingFromTheExtendedDataAreMissing) {
+    const Lines next = {"  0", "LWPOLYLINE", "  5", "2F1", "100", "AcDbEntity", "  8", "JZD"};
+    struct Case {
+        const char* name;
+        Lines entries;  // after the key
+        Lines errors;
+    };
+    const std::vector<Case> cases = {
+        {"NumberOnly", {"1000", "01001"}, {"1---无权利人---DXF文件行号：6"}},
+        {"NoLandClass", {"1000", "01001", "1000", "张三"}, {}},
+        {"NoLandClassAndAnotherApplication", {"1000", "01001", "1000", "张三", "1001", "ACAD"}, {}},
+    };
+    for (const Case& c : cases) {
+        Lines drawing = {"1001", "SOUTH", "1000", "300000"};
+        drawing.insert(drawing.end(), c.entries.begin(), c.entries.end());
+        drawing.insert(drawing.end(), next.begin(), next.end());
+        const Checked checked = Check(drawing);
+        EXPECT_EQ(checked.result.errors, c.errors) << c.name;
+        Lines expected = drawing;
+        expected[kNumberLine - 1] = "513229201201JC01001";
+        EXPECT_EQ(checked.out, expected) << c.name;
+    }
+}
+
 TEST(ParcelAttributes, ClearsEveryMapSheetNumberAndNothingElse) {
     const Lines drawing = {"1000", "TUFU", "1000", "3401.20-512.30", "TUFU", "TUFU", "1000", "TUFU", "1000", "x"};
     const Checked checked = Check(drawing);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <tuple>
 
 #include "core/drawing/ParcelCheck.hpp"
@@ -80,32 +82,189 @@ TEST(ParcelCheck, WritesTheRecordFormatsThatCadReads) {
     EXPECT_EQ(logs[1].lines, (Lines{"LINE 1.000,1.000 2.000,2.000", "", "LINE 3.000,3.000 4.000,4.000", ""}));
 }
 
-TEST(ParcelCheck, ReadsBothPolylineKindsAtTheirFixedPlaces) {
-    const Ring square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-    Lines notAMarker = LwPolyline(square);
-    notAMarker[9] = "AcDbPolyline ";  // a trailing blank: not the marker
-    Lines no90 = LwPolyline(square);
-    no90[10] = "90";  // a group code without its leading blank is not " 90"
-    const std::string text = Join({LwPolyline(square), Polyline2d({{20, 0}, {30, 0}, {30, 10}}), notAMarker, no90});
-    const ParcelDrawing drawing = ReadParcels(DxfLineList(text, 1000), {}, "t.dxf");
-    ASSERT_EQ(drawing.parcels.size(), 2u);  // the marker without " 90" opens no parcel
-    EXPECT_EQ(drawing.parcels[0].count, 4u);
-    EXPECT_EQ(drawing.parcels[1].first, 4u);
-    EXPECT_EQ(drawing.parcels[1].count, 3u);
-    EXPECT_EQ(drawing.vertices[5].x, 30);
-    EXPECT_EQ(drawing.vertices[6].y, 10);
+using Vertices = std::vector<std::pair<double, double>>;
+
+Vertices VerticesOf(const ParcelDrawing& drawing, std::size_t parcel) {
+    Vertices out;
+    const ParcelRing& ring = drawing.parcels[parcel];
+    for (std::size_t k = 0; k < ring.count; ++k)
+        out.emplace_back(drawing.vertices[ring.first + k].x, drawing.vertices[ring.first + k].y);
+    return out;
 }
 
-TEST(ParcelCheck, ReadsPastTheEndAndNonNumbersAsZero) {
-    // A vertex count larger than the lines that follow: the missing places read as empty, so 0.
-    const std::string text = "100\r\nAcDbPolyline\r\n 90\r\n3\r\n 70\r\n1\r\n 43\r\n0\r\n 10\r\n  -12.5\r\n 20\r\n1.5E+3\r\n"
-                             " 10\r\nabc\r\n";
-    const ParcelDrawing drawing = ReadParcels(DxfLineList(text, 1000), {}, "t.dxf");
-    ASSERT_EQ(drawing.vertices.size(), 3u);
-    EXPECT_EQ(drawing.vertices[0].x, -12.5);
-    EXPECT_EQ(drawing.vertices[0].y, 1500);
-    EXPECT_EQ(drawing.vertices[1].x, 0);
-    EXPECT_EQ(drawing.vertices[2].y, 0);
+ParcelDrawing Read(const std::vector<Lines>& entities, std::size_t maxLines = 100000) {
+    return ReadParcels(DxfLineList(Join(entities), maxLines), {}, "t.dxf");
+}
+
+// A polyline's vertices are its pairs of groups 10 and 20, whatever other groups stand between
+// and around them: the optional groups shift every later line of the entity.
+TEST(ParcelCheck, ReadsVerticesByGroupCodeWhateverElseThePolylineCarries) {
+    const Lines widthsAndArcs = {
+        "  0", "LWPOLYLINE", "  5", "2A", "100", "AcDbEntity", "  8", "ZDX", "100", "AcDbPolyline",
+        " 90", "        3", " 70", "     1", " 43", "0.05", " 38", "452.5", " 39", "0.2",
+        " 10", "1.0", " 20", "2.0", " 40", "0.1", " 41", "0.1", " 42", "0.414", " 91", "        7",
+        " 10", "3.0", " 20", "4.0",
+        " 10", "5.0", " 20", "6.0", " 42", "-1.0",
+        "210", "0.0", "220", "0.0", "230", "1.0",
+        "1001", "SOUTH", "1000", "300000", "1010", "99.0", "1020", "99.0"};
+    // Codes without the blanks that AutoCAD pads them with, 70 before 90.
+    const Lines unpadded = {"0", "LWPOLYLINE", "100", "AcDbPolyline", "70", "1", "90", "2",
+                            "10", "7", "20", "8", "10", "9", "20", "10"};
+    // Old-style vertices with their flags before X and widths and a bulge after Z.
+    const Lines oldStyle = {"  0", "POLYLINE", "100", "AcDb2dPolyline", " 66", "1", " 10", "0.0", " 20", "0.0",
+                            "  0", "VERTEX", "100", "AcDbVertex", "100", "AcDb2dVertex", " 70", "0", " 10", "11",
+                            " 20", "12", " 30", "0", " 40", "0.1", " 41", "0.1", " 42", "0.5",
+                            "  0", "VERTEX", "100", "AcDbVertex", "100", "AcDb2dVertex", " 10", "13", " 20", "14",
+                            "  0", "SEQEND"};
+    // Not markers: a trailing blank, and the marker's text as the value of another group.
+    Lines trailingBlank = LwPolyline({{0, 0}, {1, 1}});
+    trailingBlank[9] = "AcDbPolyline ";
+    const Lines text = {"  0", "TEXT", "100", "AcDbText", " 10", "0", " 20", "0", "  1", "AcDbPolyline", " 90", "1"};
+
+    const ParcelDrawing drawing = Read({widthsAndArcs, trailingBlank, text, unpadded, oldStyle});
+    ASSERT_EQ(drawing.parcels.size(), 3u);
+    EXPECT_EQ(VerticesOf(drawing, 0), (Vertices{{1, 2}, {3, 4}, {5, 6}}));
+    EXPECT_EQ(VerticesOf(drawing, 1), (Vertices{{7, 8}, {9, 10}}));
+    EXPECT_EQ(VerticesOf(drawing, 2), (Vertices{{11, 12}, {13, 14}}));
+    EXPECT_EQ(drawing.parcels[1].line, 100u);  // messages name the marker's line
+    EXPECT_TRUE(drawing.warnings.empty());
+}
+
+// The vertex count of group 90 only describes the polyline: the pairs present are its vertices,
+// and a count that disagrees is reported, never filled up with vertices at 0.
+TEST(ParcelCheck, CountsThePairsPresentNotTheStatedCount) {
+    struct Case {
+        const char* stated;  // nullptr: no group 90
+        const char* warning;
+    };
+    for (const Case& c : {Case{"3", nullptr}, Case{nullptr, nullptr},
+                          Case{"5", "有 2 条多段线注明的顶点数（组码 90）与其顶点（组码 10、20）不符，已按实有的顶点检查；"
+                                    "第一条在第 8 行，注明 5 个，实有 3 个"},
+                          Case{"2", "注明 2 个，实有 3 个"}, Case{"4294967295", "注明 4294967295 个，实有 3 个"},
+                          Case{"1E300", "实有 3 个"}}) {
+        Lines polyline = {"  0", "LWPOLYLINE", "100", "AcDbPolyline"};
+        if (c.stated) polyline.insert(polyline.end(), {" 90", c.stated});
+        // Values read by the leading-number rule: text that is no number reads as 0.
+        polyline.insert(polyline.end(), {" 10", "  -12.5", " 20", "1.5E+3", " 10", "abc", " 20", "2", " 10", "3", " 20", "4"});
+        const ParcelDrawing drawing = Read({polyline, polyline});
+        SCOPED_TRACE(c.stated ? c.stated : "no count");
+        ASSERT_EQ(drawing.parcels.size(), 2u);
+        EXPECT_EQ(VerticesOf(drawing, 1), (Vertices{{-12.5, 1500}, {0, 2}, {3, 4}}));
+        if (!c.warning) {
+            EXPECT_TRUE(drawing.warnings.empty());
+            continue;
+        }
+        ASSERT_EQ(drawing.warnings.size(), 1u);  // one warning for all such polylines
+        EXPECT_NE(drawing.warnings[0].find(c.warning), std::string::npos) << drawing.warnings[0];
+    }
+}
+
+// A polyline whose pairs are broken is refused at the line where the pairing fails, rather than
+// checked with a vertex made up.
+TEST(ParcelCheck, RefusesBrokenVertexPairs) {
+    struct Case {
+        const char* name;
+        Lines entity;
+        std::size_t line;
+    };
+    const std::vector<Case> cases = {
+        {"XWithoutY", {"100", "AcDbPolyline", " 90", "2", " 10", "1", " 20", "2", " 10", "3"}, 14},
+        {"TwoXInARow", {"100", "AcDbPolyline", " 10", "1", " 10", "3", " 20", "4"}, 8},
+        {"YWithoutX", {"100", "AcDbPolyline", " 10", "1", " 20", "2", " 20", "4"}, 12},
+        {"VertexWithoutY", {"100", "AcDb2dPolyline", "  0", "VERTEX", "100", "AcDb2dVertex", " 10", "1", " 30", "0"}, 10},
+        {"NoGroupCodeWhereOneBelongs", {"100", "AcDbPolyline", " 10", "1", "1.5", " 20", " 10", "3", " 20", "4"}, 9},
+    };
+    for (const Case& c : cases) {
+        try {
+            Read({c.entity});
+            ADD_FAILURE() << c.name << ": not refused";
+        } catch (const InputError& e) {
+            EXPECT_EQ(e.Line(), c.line) << c.name << ": " << e.what();
+        }
+    }
+}
+
+// On drawings in the layout that CASS writes (groups 70 and 43 before the vertices, nothing
+// between them) the reading by group code gives exactly what reading at fixed places gave.
+TEST(ParcelCheck, ReadsCassLayoutDrawingsAsTheFixedPlacesDid) {
+    std::mt19937 random(9999);
+    std::uniform_real_distribution<double> coordinate(-1e6, 4e6);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<Lines> entities;
+        const int polylines = 1 + static_cast<int>(random() % 12);
+        for (int p = 0; p < polylines; ++p) {
+            Ring ring(random() % 9);
+            for (auto& v : ring) v = {coordinate(random), coordinate(random)};
+            entities.push_back(random() % 4 == 0 ? Polyline2d(ring) : LwPolyline(ring));
+        }
+        const DxfLineList lines(Join(entities), 100000);
+        const ParcelDrawing expected = literal::ReadParcels(lines);
+        const ParcelDrawing drawing = ReadParcels(lines, {}, "t.dxf");
+        ASSERT_EQ(drawing.parcels.size(), expected.parcels.size());
+        for (std::size_t p = 0; p < expected.parcels.size(); ++p) {
+            EXPECT_EQ(VerticesOf(drawing, p), VerticesOf(expected, p)) << "round " << round << ", parcel " << p;
+            EXPECT_EQ(drawing.parcels[p].line, expected.parcels[p].line);
+        }
+        EXPECT_TRUE(drawing.warnings.empty());
+    }
+}
+
+std::string Fixture(const char* name) {
+    std::ifstream in(std::string(ZELKANO_TEST_DATA) + "/drawing/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_FALSE(bytes.str().empty()) << name;
+    return bytes.str();
+}
+
+// Drawings saved by AutoCAD, with elevations, extrusions, widths and arcs between the vertices.
+TEST(ParcelCheck, ReadsRealDrawings) {
+    const ParcelDrawing bulges = ReadParcels(DxfLineList(Fixture("closed_polyline_with_bulge.dxf"), 100000), {}, "a.dxf");
+    ASSERT_EQ(bulges.parcels.size(), 1u);
+    const Vertices ring = VerticesOf(bulges, 0);
+    ASSERT_EQ(ring.size(), 8u);
+    EXPECT_EQ(ring[1], std::make_pair(40585329.92564863, 3433998.440817071));  // the vertex before the first arc
+    EXPECT_EQ(ring[2], std::make_pair(40585297.73920335, 3434017.254552271));  // and the one after it
+    EXPECT_EQ(ring[7], std::make_pair(40585364.24837356, 3433925.992208718));
+
+    // Seven lightweight polylines among 3D polylines, which are no parcels.
+    const ParcelDrawing ocs = ReadParcels(DxfLineList(Fixture("LWPOLYLINE-OCS.dxf"), 100000), {}, "b.dxf");
+    std::vector<std::size_t> counts;
+    for (const ParcelRing& r : ocs.parcels) counts.push_back(r.count);
+    EXPECT_EQ(counts, (std::vector<std::size_t>{5, 3, 3, 2, 3, 3, 10}));
+    EXPECT_EQ(VerticesOf(ocs, 1)[0], std::make_pair(2592057.934181943, 1891720.736743474));  // not the elevation
+    EXPECT_EQ(VerticesOf(ocs, 6)[9], std::make_pair(-2681979.871336681, 1792.316529788103));
+    EXPECT_TRUE(ocs.warnings.empty());
+}
+
+TEST(ParcelCheck, ChecksParcelsWithArcsAndWidths) {
+    const ParcelCheckResult result =
+        CheckParcels(DxfLineList(Fixture("parcels-arcs-widths-2004.dxf"), 100000), 0.05, "c.dxf");
+    EXPECT_EQ(result.parcelCount, 3u);
+    EXPECT_EQ(result.findings.duplicates, (Lines{Point(512300.03, 3401210)}));
+    EXPECT_EQ(result.findings.missing, (Lines{Point(512310, 3401205)}));
+    EXPECT_EQ(result.findings.crossings, (Lines{"LINE 512308.000,3401208.000 512308.000,3401218.000"}));
+    EXPECT_TRUE(result.warnings.empty());
+}
+
+// Cut off anywhere by the line capacity, a drawing is checked up to the cut, with the warning
+// about the lines left unread, and refused only when the cut leaves no polyline at all.
+TEST(ParcelCheck, ChecksDrawingsCutOffAtAnyLine) {
+    for (const char* name : {"parcels-arcs-widths-2004.dxf", "LWPOLYLINE-OCS.dxf"}) {
+        const std::string bytes = Fixture(name);
+        const DxfLineList whole(bytes, SIZE_MAX);
+        std::size_t firstMarker = 1;
+        while (!whole.Is(firstMarker, "AcDbPolyline") && !whole.Is(firstMarker, "AcDb2dPolyline")) ++firstMarker;
+        for (std::size_t cut = 1; cut < whole.size(); ++cut) {
+            try {
+                const ParcelCheckResult result = CheckParcels(DxfLineList(bytes, cut), 0.05, name);
+                EXPECT_GE(cut, firstMarker) << name;
+                EXPECT_EQ(result.warnings.size(), 1u) << name << " cut at " << cut;  // the lines left unread
+            } catch (const InputError& e) {
+                EXPECT_LT(cut, firstMarker) << name << " cut at " << cut << ": " << e.what();
+            }
+        }
+    }
 }
 
 struct DuplicateCase {
