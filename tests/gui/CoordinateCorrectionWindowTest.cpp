@@ -58,7 +58,7 @@ private slots:
                                              << QByteArray("7,DX,250998.25,239201.3,453.1\r\nA1,,1,2,\r\n")
                                              << QByteArray("7,7DX,250998.250,239201.300,453.100\r\n"
                                                            "A1,A1,1.000,2.000,0.000\r\n");
-        QTest::newRow("empty code, typed constants") << "Option4" << QStringList{"-250000", "1e3", "10m"}
+        QTest::newRow("empty code, typed constants") << "Option4" << QStringList{"-250000", "1e3", " 10 "}
                                                      << QByteArray("7,DX,250998.25,239201.3,453.1\r\n")
                                                      << QByteArray("7,,998.250,240201.300,463.100\r\n");
     }
@@ -90,6 +90,22 @@ private slots:
                               "CASS数据文件(*.dat)|*.dat|文本文件(*.txt)|*.txt"}));
         QVERIFY(form && form->isVisible());
         QVERIFY(program.main && program.main->isVisible());
+    }
+
+    // "10m" used to be added as 10: a constant that is not wholly a number is named, before the
+    // save dialog, and nothing is written.
+    void refusesAConstantThatIsNotANumber() {
+        Program program;
+        QPointer<QWidget> form = program.windows->Open("坐标修正");
+        WriteBytes(program.Path("in.dat"), "1,DX,1,2,3\r\n");
+        program.Control<QLineEdit>(form, "Text3")->setText("10m");
+        program.dialogs.openAnswers << program.Path("in.dat");
+        program.Control<QPushButton>(form, "Command1")->click();
+        program.Control<QPushButton>(form, "Command2")->click();
+
+        QCOMPARE(program.dialogs.messages, QStringList{"“Z(高程值H)加常数(第五列)”不是数字，请重新输入！"});
+        QCOMPARE(program.dialogs.filters.size(), 1);  // the open dialog only
+        QVERIFY(form && form->isVisible());
     }
 
     void refusesAShortLineAndKeepsTheOldOutput() {

@@ -1,8 +1,9 @@
 #pragma once
-// What the tests of the converter windows share: a main window and the window manager, a
-// temporary folder, the golden files and the exact bytes of files.
+// What the GUI tests share: a running program (main window, window manager, scripted dialogs, a
+// temporary folder), typing into boxes, the golden files and the exact bytes of files.
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -30,6 +31,12 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Types a text into a box key by key, as the user does: every keystroke is a change.
+inline void TypeInto(QLineEdit* box, const QString& text) {
+    box->clear();
+    for (const QChar c : text) box->insert(QString(c));
+}
+
 // A running program: the main window and a tool window opened by its object name.
 struct Program {
     ScriptedDialogs dialogs;
@@ -47,9 +54,12 @@ struct Program {
     }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
+    // A control of a window by its object name; a missing control ends the test program.
     template <class T = QWidget>
     T* Control(QWidget* window, const char* name) {
-        return window->findChild<T*>(name);
+        T* control = window->findChild<T*>(name);
+        if (!control) qFatal("no control %s", name);
+        return control;
     }
 };
 

@@ -1,6 +1,5 @@
 #include "gui/convert/CoordinateCorrectionWindow.hpp"
 
-#include "core/common/NumberText.hpp"
 #include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/convert/CorrectCoordinates.hpp"
@@ -11,9 +10,9 @@ namespace zelkano::gui {
 CoordinateCorrectionWindow::CoordinateCorrectionWindow(WindowManager& windows)
     : ToolWindow(windows), ui_(std::make_unique<Ui::CoordinateCorrectionWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, &CoordinateCorrectionWindow::ChooseInput);
-    connect(ui_->Command2, &QPushButton::clicked, this, &CoordinateCorrectionWindow::Correct);
-    connect(ui_->Command6, &QPushButton::clicked, this, &CoordinateCorrectionWindow::ZeroConstants);
+    OnClicked(ui_->Command1, [this] { ChooseInput(); });
+    OnClicked(ui_->Command2, [this] { Correct(); });
+    OnClicked(ui_->Command6, [this] { ZeroConstants(); });
     FinishSetup();
 }
 
@@ -35,25 +34,23 @@ void CoordinateCorrectionWindow::Correct() {
         ShowMessage("请先选择原始文件！");
         return;
     }
+    CorrectionOptions options;
+    options.dy = NumberIn(ui_->Text1, ui_->Label2->text());
+    options.dx = NumberIn(ui_->Text2, ui_->Label3->text());
+    options.dz = NumberIn(ui_->Text3, ui_->Label4->text());
     const QString output = ChooseSaveFile("CASS数据文件(*.dat)|*.dat|文本文件(*.txt)|*.txt");
     if (output.isEmpty()) return;
-    CorrectionOptions options;
     options.code = ui_->Option2->isChecked()   ? CodeOption::StripDigits
                    : ui_->Option3->isChecked() ? CodeOption::MergeName
                    : ui_->Option4->isChecked() ? CodeOption::Empty
                                                : CodeOption::Keep;
     const std::string inputPath = FromQ(input_);
     CorrectionResult result;
-    const bool corrected = Guarded([&] {
-        options.dy = LeadingNumber(FromQ(ui_->Text1->text()));
-        options.dx = LeadingNumber(FromQ(ui_->Text2->text()));
-        options.dz = LeadingNumber(FromQ(ui_->Text3->text()));
-        RunLong("正在修正…", [&] {
-            result = CorrectDatFile(ReadTextLines(inputPath), inputPath, options);
-            WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
-        });
+    RunLong("正在修正…", [&] {
+        result = CorrectDatFile(ReadTextLines(inputPath), inputPath, options);
+        WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
     });
-    if (corrected) ShowResult(ToQ(result.message), result.warnings);
+    ShowResult(ToQ(result.message), result.warnings);
 }
 
 }  // namespace zelkano::gui

@@ -11,17 +11,17 @@ GsiToDatWindow::GsiToDatWindow(WindowManager& windows) : ConverterWindow(windows
     setObjectName("GSI16转DAT");
     // "删除三维坐标为零的点" follows the conversion chosen: the coded conversion drops the points
     // without coordinates, the uncoded one keeps every line; the surveyor may change it afterwards.
-    connect(ui_->Option1, &QRadioButton::toggled, this, [this](bool on) {
+    OnToggled(ui_->Option1, [this](bool on) {
         if (on) ui_->Check1->setChecked(false);
     });
-    connect(ui_->Option2, &QRadioButton::toggled, this, [this](bool on) {
+    OnToggled(ui_->Option2, [this](bool on) {
         if (on) ui_->Check1->setChecked(true);
     });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    OnClicked(ui_->Command1, [this] {
         const QString chosen = ChooseOpenFile("徕卡GSI文件(*.GSI)|*.GSI");
         if (!chosen.isEmpty()) input_ = chosen;
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, &GsiToDatWindow::Convert);
+    OnClicked(ui_->Command2, [this] { Convert(); });
     FinishSetup();
 }
 

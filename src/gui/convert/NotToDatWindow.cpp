@@ -10,8 +10,8 @@ namespace zelkano::gui {
 
 NotToDatWindow::NotToDatWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::NotToDatWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, &NotToDatWindow::ChooseInput);
-    connect(ui_->Command2, &QPushButton::clicked, this, &NotToDatWindow::Convert);
+    OnClicked(ui_->Command1, [this] { ChooseInput(); });
+    OnClicked(ui_->Command2, [this] { Convert(); });
     FinishSetup(false);  // this window appears where the window system puts it
 }
 
@@ -29,17 +29,14 @@ void NotToDatWindow::Convert() {
     }
     const std::string inputPath = FromQ(input_);
     LineList lines;
-    if (!Guarded([&] { RunLong("正在读取文件…", [&] { lines = ReadTextLines(inputPath); }); })) return;
+    RunLong("正在读取文件…", [&] { lines = ReadTextLines(inputPath); });
     const QString output = ChooseSaveFile("南方DAT文件(*.DAT)|*.DAT");
     if (output.isEmpty()) return;
     NotResult result;
-    const bool converted = Guarded([&] {
-        RunLong("正在转换…", [&] {
-            result = NotToDat(lines, inputPath);
-            WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
-        });
+    RunLong("正在转换…", [&] {
+        result = NotToDat(lines, inputPath);
+        WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
     });
-    if (!converted) return;
     ShowResult(ToQ(result.message), result.warnings);
     Windows().CloseMain();
 }

@@ -9,8 +9,8 @@ namespace zelkano::gui {
 
 PentaxToDatWindow::PentaxToDatWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::PentaxToDatWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, &PentaxToDatWindow::ChooseInput);
-    connect(ui_->Command2, &QPushButton::clicked, this, &PentaxToDatWindow::Convert);
+    OnClicked(ui_->Command1, [this] { ChooseInput(); });
+    OnClicked(ui_->Command2, [this] { Convert(); });
     FinishSetup();
 }
 
@@ -28,17 +28,14 @@ void PentaxToDatWindow::Convert() {
     }
     const std::string inputPath = FromQ(input_);
     LineList lines;
-    if (!Guarded([&] { RunLong("正在读取原始文件…", [&] { lines = ReadTextLines(inputPath); }); })) return;
+    RunLong("正在读取原始文件…", [&] { lines = ReadTextLines(inputPath); });
     const QString output = ChooseSaveFile("南方DAT文件(*.dat)|*.dat");
     if (output.isEmpty()) return;
     PentaxResult result;
-    const bool converted = Guarded([&] {
-        RunLong("正在转换…", [&] {
-            result = PentaxToDat(lines, inputPath);
-            WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
-        });
+    RunLong("正在转换…", [&] {
+        result = PentaxToDat(lines, inputPath);
+        WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
     });
-    if (!converted) return;
     ShowResult(ToQ(result.message), result.warnings);
     EndProgram();
 }

@@ -24,18 +24,15 @@ SouthConversionsWindow::SouthConversionsWindow(WindowManager& windows) : Convert
             if (!chosen.isEmpty()) name = chosen;
         };
     };
-    connect(ui_->Command1, &QPushButton::clicked, this,
-            chooser(nts960Input_, "南方下载文件(*.txt)|*.txt|所有文件(*.*)|*.*"));
-    connect(ui_->Command2, &QPushButton::clicked, this, &SouthConversionsWindow::ConvertNts960);
-    connect(ui_->Command3, &QPushButton::clicked, this,
-            chooser(nts305bInput_, "南方NTS原文件(*.NTS)|*.NTS|所有文件(*.*)|*.*"));
-    connect(ui_->Command4, &QPushButton::clicked, this, &SouthConversionsWindow::TidyNts305bFile);
-    connect(ui_->Command5, &QPushButton::clicked, this, &SouthConversionsWindow::Nts305bToDatFile);
-    connect(ui_->Command6, &QPushButton::clicked, this,
-            chooser(paInput_, "南方平差易正算结果文件(*.txt)|*.txt|所有文件(*.*)|*.*"));
-    connect(ui_->Command7, &QPushButton::clicked, this, &SouthConversionsWindow::PaToDat);
-    connect(ui_->Command8, &QPushButton::clicked, this, chooser(datInput_, "CASS展点文件(*.dat)|*.dat|所有文件(*.*)|*.*"));
-    connect(ui_->Command9, &QPushButton::clicked, this, &SouthConversionsWindow::DatToPa);
+    OnClicked(ui_->Command1, chooser(nts960Input_, "南方下载文件(*.txt)|*.txt|所有文件(*.*)|*.*"));
+    OnClicked(ui_->Command2, [this] { ConvertNts960(); });
+    OnClicked(ui_->Command3, chooser(nts305bInput_, "南方NTS原文件(*.NTS)|*.NTS|所有文件(*.*)|*.*"));
+    OnClicked(ui_->Command4, [this] { TidyNts305bFile(); });
+    OnClicked(ui_->Command5, [this] { Nts305bToDatFile(); });
+    OnClicked(ui_->Command6, chooser(paInput_, "南方平差易正算结果文件(*.txt)|*.txt|所有文件(*.*)|*.*"));
+    OnClicked(ui_->Command7, [this] { PaToDat(); });
+    OnClicked(ui_->Command8, chooser(datInput_, "CASS展点文件(*.dat)|*.dat|所有文件(*.*)|*.*"));
+    OnClicked(ui_->Command9, [this] { DatToPa(); });
     FinishSetup();
 }
 
@@ -70,6 +67,8 @@ void SouthConversionsWindow::Nts305bToDatFile() {
 
 void SouthConversionsWindow::PaToDat() {
     const int decimals = ui_->Option5->isChecked() ? 2 : ui_->Option7->isChecked() ? 4 : 3;
+    // The zone is optional (empty: Y as in the file); typed, it must be a number.
+    if (!ui_->Text1->text().trimmed().isEmpty()) NumberIn(ui_->Text1, ui_->Label4->text());
     const PaResultOptions options{FromQ(ui_->Text1->text()), decimals};
     ConvertFile(paInput_, kDatFilter, [options](std::string text, const std::string& file) {
         return PaResultToDat(LineList(std::move(text)), options, file);

@@ -16,11 +16,11 @@ TopconToDatWindow::TopconToDatWindow(WindowManager& windows) : ConverterWindow(w
     palette.setBrush(QPalette::Window, QBrush(MakeBackgroundPicture().copy(QRect(QPoint(0, 60), size()))));
     setPalette(palette);
     setAutoFillBackground(true);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    OnClicked(ui_->Command1, [this] {
         const QString chosen = ChooseOpenFile("拓普康下载文件(*.txt)|*.txt|所有文件(*.*)|*.*");
         if (!chosen.isEmpty()) input_ = chosen;
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, &TopconToDatWindow::Convert);
+    OnClicked(ui_->Command2, [this] { Convert(); });
     FinishSetup();
 }
 

@@ -21,16 +21,16 @@ const QString kDxfOnlyFilter = QStringLiteral("CAD交换文件(*.DXF)|*.DXF");
 
 BatchAttributesWindow::BatchAttributesWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::BatchAttributesWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    OnClicked(ui_->Command1, [this] {
         const QString file = ChooseOpenFile(kDxfFilter);
         if (!file.isEmpty()) landClassFile_ = file;
     });
-    connect(ui_->Command3, &QPushButton::clicked, this, [this] {
+    OnClicked(ui_->Command3, [this] {
         const QString file = ChooseOpenFile(kDxfFilter);
         if (!file.isEmpty()) parcelFile_ = file;
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, &BatchAttributesWindow::ChangeLandClasses);
-    connect(ui_->Command4, &QPushButton::clicked, this, &BatchAttributesWindow::CheckParcels);
+    OnClicked(ui_->Command2, [this] { ChangeLandClasses(); });
+    OnClicked(ui_->Command4, [this] { CheckParcels(); });
     FinishSetup();
 }
 
@@ -46,16 +46,13 @@ void BatchAttributesWindow::ChangeLandClasses() {
     const std::string input = FromQ(landClassFile_), target = FromQ(output);
     const std::string oldCode = FromQ(ui_->Text2->text()), newCode = FromQ(ui_->Text3->text());
     LandClassChangeResult result;
-    const bool done = Guarded([&] {
-        RunLong("正在修改地类代码…", [&] {
-            const std::string dxf = ReadFileBytes(input);
-            OutputFile out(target);
-            result = ChangeLandClass(dxf, oldCode, newCode, TextEncoding::Cp936,
-                                     [&](std::string_view bytes) { out.Write(bytes); });
-            out.Commit();
-        });
+    RunLong("正在修改地类代码…", [&] {
+        const std::string dxf = ReadFileBytes(input);
+        OutputFile out(target);
+        result = ChangeLandClass(dxf, oldCode, newCode, TextEncoding::Cp936,
+                                 [&](std::string_view bytes) { out.Write(bytes); });
+        out.Commit();
     });
-    if (!done) return;
     ShowResult(ToQ(result.Message()), result.warnings);
     close();
     Windows().CloseMain();
@@ -66,6 +63,8 @@ void BatchAttributesWindow::CheckParcels() {
         ShowMessage("请先选择要检查的DXF文件！");
         return;
     }
+    // The length is handed on as typed, but it must be a number: text would compare as length 0.
+    NumberIn(ui_->Text8, ui_->Label8->text());
     const QString output = ChooseSaveFile(kDxfOnlyFilter);
     if (output.isEmpty()) return;
     ParcelAttributeOptions options;
@@ -81,25 +80,22 @@ void BatchAttributesWindow::CheckParcels() {
     const std::string input = FromQ(parcelFile_), target = FromQ(output);
     ParcelAttributeResult result;
     QString errorFile;
-    const bool done = Guarded([&] {
-        const QString folder = OutputFolder();
-        const std::filesystem::path errorPath = FromQ(QDir(folder).filePath(kParcelErrorFileName));
-        RunLong("正在检查宗地属性…", [&] {
-            const DxfLineList lines(ReadFileBytes(input), kParcelAttributeMaxLines);
-            result = CheckParcelAttributes(lines, options, TextEncoding::Cp936);
-            OutputFile out(target);
-            WriteDxf(lines, result.edits, [&](std::string_view bytes) { out.Write(bytes); });
-            std::optional<TextFileWriter> errors;
-            if (!result.errors.empty()) {
-                errors.emplace(errorPath, TextEncoding::Cp936);
-                for (const auto& line : result.errors) errors->WriteLine(line);
-            }
-            out.Commit();
-            if (errors) errors->Commit();
-        });
-        if (!result.errors.empty()) errorFile = QDir::toNativeSeparators(ToQ(errorPath.string()));
+    const QString folder = OutputFolder();
+    const std::filesystem::path errorPath = FromQ(QDir(folder).filePath(kParcelErrorFileName));
+    RunLong("正在检查宗地属性…", [&] {
+        const DxfLineList lines(ReadFileBytes(input), kParcelAttributeMaxLines);
+        result = CheckParcelAttributes(lines, options, TextEncoding::Cp936);
+        OutputFile out(target);
+        WriteDxf(lines, result.edits, [&](std::string_view bytes) { out.Write(bytes); });
+        std::optional<TextFileWriter> errors;
+        if (!result.errors.empty()) {
+            errors.emplace(errorPath, TextEncoding::Cp936);
+            for (const auto& line : result.errors) errors->WriteLine(line);
+        }
+        out.Commit();
+        if (errors) errors->Commit();
     });
-    if (!done) return;
+    if (!result.errors.empty()) errorFile = QDir::toNativeSeparators(ToQ(errorPath.string()));
     ShowResult(ToQ(result.Message(FromQ(errorFile))), result.warnings);
 }
 

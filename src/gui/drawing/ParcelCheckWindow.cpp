@@ -5,7 +5,6 @@
 
 #include "core/drawing/ParcelCheck.hpp"
 #include "core/common/InputError.hpp"
-#include "core/common/NumberText.hpp"
 #include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "gui/shell/WindowManager.hpp"
@@ -20,9 +19,9 @@ const QString kDxfFilter = QStringLiteral("CAD交换文件(*.DXF)|*.DXF|所有�
 
 ParcelCheckWindow::ParcelCheckWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::ParcelCheckWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, &ParcelCheckWindow::ChooseFile);
-    connect(ui_->Command2, &QPushButton::clicked, this, &ParcelCheckWindow::RunCheck);
-    connect(ui_->Command3, &QPushButton::clicked, this, &ParcelCheckWindow::ClearLogs);
+    OnClicked(ui_->Command1, [this] { ChooseFile(); });
+    OnClicked(ui_->Command2, [this] { RunCheck(); });
+    OnClicked(ui_->Command3, [this] { ClearLogs(); });
     FinishSetup();
 }
 
@@ -39,25 +38,21 @@ void ParcelCheckWindow::RunCheck() {
         return;
     }
     const std::string file = FromQ(dxfFile_);
+    const double radius = NumberIn(ui_->Text1, ui_->Check1->text());
     ParcelCheckResult result;
-    QString folder;
-    const bool done = Guarded([&] {
-        const double radius = LeadingNumber(FromQ(ui_->Text1->text()));
-        folder = OutputFolder();
-        const std::filesystem::path logFolder = FromQ(folder);
-        RunLong("正在检查宗地…", [&] {
-            const ParcelCheckLimits limits;
-            const DxfLineList lines(ReadFileBytes(file), limits.lines);
-            result = CheckParcels(lines, radius, DisplayName(file), limits);
-            std::vector<std::unique_ptr<TextFileWriter>> writers;
-            for (const auto& log : ParcelCheckLogs(result.findings)) {
-                writers.push_back(std::make_unique<TextFileWriter>(logFolder / log.fileName, TextEncoding::Cp936));
-                for (const auto& line : log.lines) writers.back()->WriteLine(line);
-            }
-            for (auto& writer : writers) writer->Commit();
-        });
+    const QString folder = OutputFolder();
+    const std::filesystem::path logFolder = FromQ(folder);
+    RunLong("正在检查宗地…", [&] {
+        const ParcelCheckLimits limits;
+        const DxfLineList lines(ReadFileBytes(file), limits.lines);
+        result = CheckParcels(lines, radius, DisplayName(file), limits);
+        std::vector<std::unique_ptr<TextFileWriter>> writers;
+        for (const auto& log : ParcelCheckLogs(result.findings)) {
+            writers.push_back(std::make_unique<TextFileWriter>(logFolder / log.fileName, TextEncoding::Cp936));
+            for (const auto& line : log.lines) writers.back()->WriteLine(line);
+        }
+        for (auto& writer : writers) writer->Commit();
     });
-    if (!done) return;
     const QString shown = QDir::toNativeSeparators(QDir(folder).absolutePath() + "/");
     ShowResult(ToQ(ParcelCheckMessage(result, FromQ(shown))), result.warnings);
     // The check ends like "退出所有": this window, then the main window.
@@ -66,14 +61,11 @@ void ParcelCheckWindow::RunCheck() {
 }
 
 void ParcelCheckWindow::ClearLogs() {
-    Guarded([&] {
-        const QDir folder(OutputFolder());
-        for (const auto& name : ParcelCheckLogNames()) {
-            const QString path = folder.filePath(ToQ(name));
-            if (QFile::exists(path) && !QFile::remove(path))
-                throw InputError("无法删除日志", FromQ(path));
-        }
-    });
+    const QDir folder(OutputFolder());
+    for (const auto& name : ParcelCheckLogNames()) {
+        const QString path = folder.filePath(ToQ(name));
+        if (QFile::exists(path) && !QFile::remove(path)) throw InputError("无法删除日志", FromQ(path));
+    }
 }
 
 }  // namespace zelkano::gui

@@ -24,7 +24,7 @@ private:
     void ClearLogs();
 
     std::unique_ptr<Ui::ParcelCheckWindow> ui_;
-    QString dxfFile_;  // the file chosen with "选择文件" (the original's CommonDialog1)
+    QString dxfFile_;  // the file chosen with "选择文件"
 };
 
 }  // namespace zelkano::gui

@@ -1,8 +1,8 @@
 #include "gui/geodesy/GaussProjectionWindow.hpp"
 
 #include <cmath>
+#include <optional>
 
-#include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
 #include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
@@ -12,18 +12,21 @@
 namespace zelkano::gui {
 namespace {
 
-double Number(const QLineEdit* field) { return LeadingNumber(FromQ(field->text())); }
+// A value of a Web Mercator field in the form given, blank when there is none to show.
+QString Shown(std::optional<double> value, const char* pattern) {
+    return value && std::isfinite(*value) ? ToQ(FixedText(*value, pattern)) : QString();
+}
 
 }  // namespace
 
 GaussProjectionWindow::GaussProjectionWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::GaussProjectionWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Option1, &QRadioButton::toggled, this, &GaussProjectionWindow::ShowDirection);
-    connect(ui_->Command1, &QPushButton::clicked, this, &GaussProjectionWindow::Compute);
-    connect(ui_->Command2, &QPushButton::clicked, this, &GaussProjectionWindow::ChooseFile);
-    connect(ui_->Command3, &QPushButton::clicked, this, &GaussProjectionWindow::ComputeFile);
-    connect(ui_->Text15, &QLineEdit::textChanged, this, &GaussProjectionWindow::WebMercatorFirstChanged);
-    connect(ui_->Text16, &QLineEdit::textChanged, this, &GaussProjectionWindow::WebMercatorSecondChanged);
+    OnToggled(ui_->Option1, [this](bool) { ShowDirection(); });
+    OnClicked(ui_->Command1, [this] { Compute(); });
+    OnClicked(ui_->Command2, [this] { ChooseFile(); });
+    OnClicked(ui_->Command3, [this] { ComputeFile(); });
+    OnTextChanged(ui_->Text15, [this] { WebMercatorFirstChanged(); });
+    OnTextChanged(ui_->Text16, [this] { WebMercatorSecondChanged(); });
     FinishSetup();
 }
 
@@ -56,22 +59,23 @@ void GaussProjectionWindow::ShowDirection() {
 }
 
 void GaussProjectionWindow::Compute() {
-    Guarded([&] {
-        const Ellipsoid ellipsoid = ChosenEllipsoid();
-        std::vector<LabelledText> fields;
-        if (ui_->Option1->isChecked()) {
-            const GaussForwardResult r = GaussForward(Number(ui_->Text1), Number(ui_->Text2), ellipsoid, ChosenZoneWidth());
-            fields = GaussForwardFields(r, ellipsoid);
-            ui_->Text14->setText(ToQ(GeneralText(static_cast<double>(r.zone))));
-            ui_->Text13->setText(ToQ(GeneralText(static_cast<double>(r.centralMeridian))));
-        } else {
-            fields = GaussInverseFields(GaussInverse(Number(ui_->Text1), Number(ui_->Text2), ellipsoid, Number(ui_->Text13)),
-                                        ellipsoid);
-        }
-        QLineEdit* const targets[] = {ui_->Text3, ui_->Text4, ui_->Text5, ui_->Text6,  ui_->Text7,
-                                      ui_->Text8, ui_->Text9, ui_->Text10, ui_->Text11, ui_->Text12};
-        for (std::size_t i = 0; i < std::size(targets); ++i) targets[i]->setText(ToQ(fields[i].text));
-    });
+    const Ellipsoid ellipsoid = ChosenEllipsoid();
+    // Label1 and Label2 name the two boxes by direction (纬度B/经度L or 北向X/东向Y).
+    const double first = NumberIn(ui_->Text1, ui_->Label1->text());
+    const double second = NumberIn(ui_->Text2, ui_->Label2->text());
+    std::vector<LabelledText> fields;
+    if (ui_->Option1->isChecked()) {
+        const GaussForwardResult r = GaussForward(first, second, ellipsoid, ChosenZoneWidth());
+        fields = GaussForwardFields(r, ellipsoid);
+        ui_->Text14->setText(ToQ(GeneralText(static_cast<double>(r.zone))));
+        ui_->Text13->setText(ToQ(GeneralText(static_cast<double>(r.centralMeridian))));
+    } else {
+        const double centralMeridian = NumberIn(ui_->Text13, ui_->Label14->text());
+        fields = GaussInverseFields(GaussInverse(first, second, ellipsoid, centralMeridian), ellipsoid);
+    }
+    QLineEdit* const targets[] = {ui_->Text3, ui_->Text4, ui_->Text5, ui_->Text6,  ui_->Text7,
+                                  ui_->Text8, ui_->Text9, ui_->Text10, ui_->Text11, ui_->Text12};
+    for (std::size_t i = 0; i < std::size(targets); ++i) targets[i]->setText(ToQ(fields[i].text));
 }
 
 void GaussProjectionWindow::ChooseFile() {
@@ -87,52 +91,44 @@ void GaussProjectionWindow::ComputeFile() {
     const QString output = ChooseSaveFile("CASS展点文件(*.dat)|*.dat");
     if (output.isEmpty()) return;
     const GaussFileOptions options{ChosenEllipsoid(), ChosenZoneWidth(), ChosenDecimals()};
-    Guarded([&] {
-        GaussFileResult result;
-        const std::string input = FromQ(inputFile_), target = FromQ(output);
-        RunLong("正在计算…", [&] {
-            result = GaussFile(ReadTextLines(input), options, DisplayName(input));
-            WriteTextLines(target, result.lines, TextEncoding::Cp936);
-        });
-        ShowResult(ToQ(result.message), result.warnings);
+    GaussFileResult result;
+    const std::string input = FromQ(inputFile_), target = FromQ(output);
+    RunLong("正在计算…", [&] {
+        result = GaussFile(ReadTextLines(input), options, DisplayName(input));
+        WriteTextLines(target, result.lines, TextEncoding::Cp936);
     });
+    ShowResult(ToQ(result.message), result.warnings);
 }
 
-// Each Web Mercator field converts on its own, in the direction chosen; with none chosen, typing
-// does nothing.
+// Each Web Mercator field converts on its own, in the direction chosen, at every keystroke; with
+// none chosen, typing does nothing. While a field does not hold a number its result stays blank.
 void GaussProjectionWindow::WebMercatorFirstChanged() {
-    try {
+    const std::optional<double> typed = TypedNumber(ui_->Text15);
     if (ui_->Option12->isChecked()) {
         ui_->Label16->setText("X=");
         ui_->Label18->setText("B=");
-        ui_->Text17->setText(ToQ(FixedText(WebMercatorXToLatitude(Number(ui_->Text15)), "0.000000000000")));
+        ui_->Text17->setText(Shown(typed ? std::optional(WebMercatorXToLatitude(*typed)) : std::nullopt, "0.000000000000"));
     } else if (ui_->Option13->isChecked()) {
         ui_->Label16->setText("B=");
         ui_->Label18->setText("X=");
-        const double latitude = Number(ui_->Text15);
         // The pole lies at infinity; while the user types 90 the field says so instead.
-        ui_->Text17->setText(std::fabs(latitude) < 90
-                                 ? ToQ(FixedText(LatitudeToWebMercatorX(latitude), "0.00000000"))
-                                 : QString("纬度应小于90°"));
-    }
-    } catch (const InputError& e) {  // a number beyond any range, shown where the result goes
-        ui_->Text17->setText(ToQ(e.Message()));
+        if (typed && std::fabs(*typed) >= 90)
+            ui_->Text17->setText("纬度应小于90°");
+        else
+            ui_->Text17->setText(Shown(typed ? std::optional(LatitudeToWebMercatorX(*typed)) : std::nullopt, "0.00000000"));
     }
 }
 
 void GaussProjectionWindow::WebMercatorSecondChanged() {
-    try {
+    const std::optional<double> typed = TypedNumber(ui_->Text16);
     if (ui_->Option12->isChecked()) {
         ui_->Label17->setText("Y=");
         ui_->Label19->setText("L=");
-        ui_->Text18->setText(ToQ(FixedText(WebMercatorYToLongitude(Number(ui_->Text16)), "0.000000000000")));
+        ui_->Text18->setText(Shown(typed ? std::optional(WebMercatorYToLongitude(*typed)) : std::nullopt, "0.000000000000"));
     } else if (ui_->Option13->isChecked()) {
         ui_->Label17->setText("L=");
         ui_->Label19->setText("Y=");
-        ui_->Text18->setText(ToQ(FixedText(LongitudeToWebMercatorY(Number(ui_->Text16)), "0.00000000")));
-    }
-    } catch (const InputError& e) {
-        ui_->Text18->setText(ToQ(e.Message()));
+        ui_->Text18->setText(Shown(typed ? std::optional(LongitudeToWebMercatorY(*typed)) : std::nullopt, "0.00000000"));
     }
 }
 

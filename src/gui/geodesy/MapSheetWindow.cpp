@@ -2,15 +2,14 @@
 
 #include "core/common/Angle.hpp"
 #include "core/common/InputError.hpp"
-#include "core/common/NumberText.hpp"
 #include "ui_MapSheetWindow.h"
 
 namespace zelkano::gui {
 
 MapSheetWindow::MapSheetWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::MapSheetWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, &MapSheetWindow::ComputeNumber);
-    connect(ui_->Text5, &QLineEdit::textChanged, this, &MapSheetWindow::ShowCorners);
+    OnClicked(ui_->Command1, [this] { ComputeNumber(); });
+    OnTextChanged(ui_->Text5, [this] { ShowCorners(); });
     FinishSetup();
 }
 
@@ -28,13 +27,11 @@ void MapSheetWindow::ComputeNumber() {
         return;
     }
     scale_ = ScaleOfLetter(letter);
-    Guarded([&] {
-        const double longitude = DmsToDegree(LeadingNumber(FromQ(ui_->Text1->text())));
-        const double latitude = DmsToDegree(LeadingNumber(FromQ(ui_->Text2->text())));
-        const SheetNumber number = SheetNumberOf(longitude, latitude, letter);
-        ui_->Text3->setText(ToQ(number.millionSheet));
-        ui_->Text4->setText(ToQ(number.number));
-    });
+    const double longitude = DmsToDegree(NumberIn(ui_->Text1, ui_->Label1->text()));
+    const double latitude = DmsToDegree(NumberIn(ui_->Text2, ui_->Label2->text()));
+    const SheetNumber number = SheetNumberOf(longitude, latitude, letter);
+    ui_->Text3->setText(ToQ(number.millionSheet));
+    ui_->Text4->setText(ToQ(number.number));
 }
 
 // Runs on every keystroke, so a number that cannot be read yet is reported in the scale field

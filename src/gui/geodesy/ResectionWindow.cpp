@@ -1,7 +1,6 @@
 #include "gui/geodesy/ResectionWindow.hpp"
 
 #include "core/common/Angle.hpp"
-#include "core/common/NumberText.hpp"
 #include "core/geodesy/Resection.hpp"
 #include "gui/geodesy/Sketch.hpp"
 #include "ui_ResectionWindow.h"
@@ -10,7 +9,7 @@ namespace zelkano::gui {
 
 ResectionWindow::ResectionWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::ResectionWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, &ResectionWindow::Compute);
+    OnClicked(ui_->Command1, [this] { Compute(); });
     FinishSetup();
 }
 
@@ -19,13 +18,14 @@ ResectionWindow::~ResectionWindow() = default;
 QLineEdit* ResectionWindow::Field(int index) const { return findChild<QLineEdit*>(QString("Text1_%1").arg(index)); }
 
 void ResectionWindow::Compute() {
-    Guarded([&] {
-        double v[8];
-        for (int i = 0; i < 8; ++i) v[i] = LeadingNumber(FromQ(Field(i)->text()));
-        const ResectionTexts t = ResectTexts(v[0], v[1], v[2], v[3], v[4], v[5], DmsToRadian(v[6]), DmsToRadian(v[7]));
-        Field(8)->setText(ToQ(t.x));
-        Field(9)->setText(ToQ(t.y));
-    });
+    // Text1(0) … Text1(7): xa, ya, xb, yb, xc, yc, a, b, each with its label.
+    const QLabel* const labels[] = {ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5,
+                                    ui_->Label6, ui_->Label7, ui_->Label9, ui_->Label10};
+    double v[8];
+    for (int i = 0; i < 8; ++i) v[i] = NumberIn(Field(i), labels[i]->text());
+    const ResectionTexts t = ResectTexts(v[0], v[1], v[2], v[3], v[4], v[5], DmsToRadian(v[6]), DmsToRadian(v[7]));
+    Field(8)->setText(ToQ(t.x));
+    Field(9)->setText(ToQ(t.y));
 }
 
 void ResectionWindow::paintEvent(QPaintEvent* event) {

@@ -1,7 +1,6 @@
 #include "gui/geodesy/TwoPointResectionWindow.hpp"
 
 #include "core/common/Angle.hpp"
-#include "core/common/NumberText.hpp"
 #include "core/geodesy/TwoPointResection.hpp"
 #include "gui/geodesy/Sketch.hpp"
 #include "ui_TwoPointResectionWindow.h"
@@ -13,7 +12,7 @@ TwoPointResectionWindow::TwoPointResectionWindow(WindowManager& windows) : ToolW
     ui_->Label23->setText("说明：" + QString(37, ' ') +
                           "A、B是已知点，欲求未知点P1、P2的坐标，应在P1、P2点分别设站，观测角度a1、a2、b1、b2，此时可通过双点后方"
                           "交会求得P1、P2点坐标。每次更改了小数位后应重新点击计算按钮得到新的小数位下的坐标值。");
-    connect(ui_->Command1, &QPushButton::clicked, this, &TwoPointResectionWindow::Compute);
+    OnClicked(ui_->Command1, [this] { Compute(); });
     FinishSetup();
 }
 
@@ -26,16 +25,17 @@ QLineEdit* TwoPointResectionWindow::Field(const char* array, int index) const {
 // The decimals options take effect at the next computation.
 void TwoPointResectionWindow::Compute() {
     const int decimals = ui_->Option1->isChecked() ? 2 : ui_->Option3->isChecked() ? 4 : 3;
-    Guarded([&] {
-        double v[9];
-        for (int i = 1; i <= 8; ++i) v[i] = LeadingNumber(FromQ(Field("Text1", i)->text()));
-        const TwoPointTexts t = ResectTwoPointsTexts(v[1], v[2], v[3], v[4], DmsToRadian(v[5]), DmsToRadian(v[6]),
-                                                     DmsToRadian(v[7]), DmsToRadian(v[8]), decimals);
-        Field("Text2", 1)->setText(ToQ(t.x1));
-        Field("Text2", 2)->setText(ToQ(t.y1));
-        Field("Text2", 3)->setText(ToQ(t.x2));
-        Field("Text2", 4)->setText(ToQ(t.y2));
-    });
+    // Text1(1) … Text1(8): XA, YA, XB, YB, a1, a2, b1, b2, each with its label.
+    const QLabel* const labels[] = {ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5,
+                                    ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label10};
+    double v[9];
+    for (int i = 1; i <= 8; ++i) v[i] = NumberIn(Field("Text1", i), labels[i - 1]->text());
+    const TwoPointTexts t = ResectTwoPointsTexts(v[1], v[2], v[3], v[4], DmsToRadian(v[5]), DmsToRadian(v[6]),
+                                                 DmsToRadian(v[7]), DmsToRadian(v[8]), decimals);
+    Field("Text2", 1)->setText(ToQ(t.x1));
+    Field("Text2", 2)->setText(ToQ(t.y1));
+    Field("Text2", 3)->setText(ToQ(t.x2));
+    Field("Text2", 4)->setText(ToQ(t.y2));
 }
 
 void TwoPointResectionWindow::paintEvent(QPaintEvent* event) {

@@ -9,7 +9,7 @@ namespace zelkano::gui {
 
 ZoneWindow::ZoneWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::ZoneWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, &ZoneWindow::ComputeAndAnalyse);
+    OnClicked(ui_->Command1, [this] { ComputeAndAnalyse(); });
     FinishSetup();
 }
 
@@ -21,16 +21,14 @@ void ZoneWindow::ComputeAndAnalyse() {
         return;
     }
     const int width = ui_->Option1->isChecked() ? 3 : 6;
-    Guarded([&] {
-        const ZoneResult left = ZoneOf(DmsToDegree(LeadingNumber(FromQ(ui_->Text1->text()))), width);
-        const ZoneResult right = ZoneOf(DmsToDegree(LeadingNumber(FromQ(ui_->Text2->text()))), width);
-        ui_->Text3->setText(ToQ(GeneralText(static_cast<double>(left.zone))));
-        ui_->Text4->setText(ToQ(GeneralText(static_cast<double>(left.centralMeridian))));
-        ui_->Label11->setText(ToQ(left.PositionText()));
-        ui_->Text5->setText(ToQ(GeneralText(static_cast<double>(right.zone))));
-        ui_->Text6->setText(ToQ(GeneralText(static_cast<double>(right.centralMeridian))));
-        ui_->Label12->setText(ToQ(right.PositionText()));
-    });
+    const ZoneResult left = ZoneOf(DmsToDegree(NumberIn(ui_->Text1, ui_->Label1->text())), width);
+    const ZoneResult right = ZoneOf(DmsToDegree(NumberIn(ui_->Text2, ui_->Label2->text())), width);
+    ui_->Text3->setText(ToQ(GeneralText(static_cast<double>(left.zone))));
+    ui_->Text4->setText(ToQ(GeneralText(static_cast<double>(left.centralMeridian))));
+    ui_->Label11->setText(ToQ(left.PositionText()));
+    ui_->Text5->setText(ToQ(GeneralText(static_cast<double>(right.zone))));
+    ui_->Text6->setText(ToQ(GeneralText(static_cast<double>(right.centralMeridian))));
+    ui_->Label12->setText(ToQ(right.PositionText()));
 }
 
 }  // namespace zelkano::gui
