@@ -64,6 +64,8 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("3.10 宗地检查"));
         QCOMPARE(Control<QGroupBox>("Frame1")->title(), QString("相邻宗地公共边匹配检查"));
         QVERIFY(Control<QLabel>("Label1")->text().contains("宗地数最多不超过9999宗"));
+        // The logs go into the output folder of this system, not into a folder on drive C.
+        QVERIFY(Control<QLabel>("Label1")->text().contains("检查日志写入“8.其他应用 → 输出文件夹设置…”所选的输出文件夹"));
         const std::pair<const char*, const char*> boxes[] = {
             {"Check1", "界址重复点检查：R ="}, {"Check2", "共边漏点检查"}, {"Check3", "交叉检查"}};
         for (const auto& [name, caption] : boxes) {
