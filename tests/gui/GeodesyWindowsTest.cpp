@@ -78,6 +78,36 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
     }
 
+    // An empty box used to read as 0 and give "两点重合！"; now the box is named by its label and
+    // the results stay empty.
+    void singlePointNamesABoxThatIsNotANumber_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("typed");  // Text1 … Text4 or Text7 … Text10
+        QTest::addColumn<QString>("message");
+        QTest::newRow("forward, distance empty") << "Command1" << QStringList{"1000", "1000", "", "30"}
+                                                 << "“S”不是数字，请重新输入！";
+        QTest::newRow("forward, bearing out of range") << "Command1" << QStringList{"1000", "1000", "100", "1e999"}
+                                                       << "“α”不是数字，请重新输入！";
+        QTest::newRow("forward, X letters") << "Command1" << QStringList{"abc", "1000", "100", "30"}
+                                            << "“X”不是数字，请重新输入！";
+        QTest::newRow("inverse, X2 full-width") << "Command2" << QStringList{"1000", "1000", "９００", "950"}
+                                                << "“X2”不是数字，请重新输入！";
+    }
+    void singlePointNamesABoxThatIsNotANumber() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        ScriptedDialogs dialogs;
+        WindowManager windows(AllWindows());
+        QWidget* w = windows.Open("单点坐标正反算");
+        const bool forward = button == "Command1";
+        const int first = forward ? 1 : 7;
+        for (int i = 0; i < 4; ++i) Type(w, QString("Text%1").arg(first + i), typed[i]);
+        Click(w, button);
+        QCOMPARE(dialogs.messages, QStringList{message});
+        QCOMPARE(forward ? Texts(w, {"Text5", "Text6"}) : Texts(w, {"Text11", "Text12"}), (QStringList{"", ""}));
+    }
+
     void gaussForwardShowsResultsConstantsAndZone() {
         ScriptedDialogs dialogs;
         WindowManager windows(AllWindows());

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include <cmath>
+#include <optional>
 
 #include "core/common/NumberText.hpp"
 #include "core/common/OutputFile.hpp"
@@ -24,20 +25,20 @@ DatDuplicatesWindow::DatDuplicatesWindow(WindowManager& windows)
     ui_->setupUi(this);
     setObjectName("查重复点");
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3}) box->installEventFilter(this);
-    connect(ui_->Option1, &QRadioButton::toggled, this, [this](bool on) {
+    OnToggled(ui_->Option1, [this](bool on) {
         if (on) SelectRadius();
     });
-    connect(ui_->Option2, &QRadioButton::toggled, this, [this](bool on) {
+    OnToggled(ui_->Option2, [this](bool on) {
         if (on) SelectIncrements();
     });
-    connect(ui_->Text1, &QLineEdit::textChanged, this, &DatDuplicatesWindow::ShowEquivalentRadius);
-    connect(ui_->Text2, &QLineEdit::textChanged, this, &DatDuplicatesWindow::ShowEquivalentRadius);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { searchInput_ = ChooseOpenFile(kDatFilter); });
-    connect(ui_->Command2, &QPushButton::clicked, this, &DatDuplicatesWindow::Search);
-    connect(ui_->Command6, &QPushButton::clicked, this, [this] { cleanInput_ = ChooseOpenFile(kDatFilter); });
-    connect(ui_->Command7, &QPushButton::clicked, this, &DatDuplicatesWindow::CleanUp);
-    connect(ui_->Command8, &QPushButton::clicked, this, [this] { extractInput_ = ChooseOpenFile(kDatFilter); });
-    connect(ui_->Command9, &QPushButton::clicked, this, &DatDuplicatesWindow::Extract);
+    OnTextChanged(ui_->Text1, [this] { ShowEquivalentRadius(); });
+    OnTextChanged(ui_->Text2, [this] { ShowEquivalentRadius(); });
+    OnClicked(ui_->Command1, [this] { searchInput_ = ChooseOpenFile(kDatFilter); });
+    OnClicked(ui_->Command2, [this] { Search(); });
+    OnClicked(ui_->Command6, [this] { cleanInput_ = ChooseOpenFile(kDatFilter); });
+    OnClicked(ui_->Command7, [this] { CleanUp(); });
+    OnClicked(ui_->Command8, [this] { extractInput_ = ChooseOpenFile(kDatFilter); });
+    OnClicked(ui_->Command9, [this] { Extract(); });
     FinishSetup();
 }
 
@@ -75,55 +76,56 @@ void DatDuplicatesWindow::SelectIncrements() {
     ui_->Label6->setEnabled(true);
 }
 
+// Follows every keystroke in the increment boxes; blank while either does not hold a number.
 void DatDuplicatesWindow::ShowEquivalentRadius() {
-    const double x = LeadingNumber(FromQ(ui_->Text1->text())), y = LeadingNumber(FromQ(ui_->Text2->text()));
-    ui_->Label6->setText(ToQ(FixedText(std::sqrt(x * x + y * y), "0.0000")));
+    const std::optional<double> x = TypedNumber(ui_->Text1), y = TypedNumber(ui_->Text2);
+    const double radius = x && y ? std::sqrt(*x * *x + *y * *y) : 0;
+    ui_->Label6->setText(x && y && std::isfinite(radius) ? ToQ(FixedText(radius, "0.0000")) : QString());
 }
 
 void DatDuplicatesWindow::Search() {
-    const auto output =
-        OutputPath(ChooseSaveFile("重复点坐标文件(*.txt)|*.txt", "重复点查找结果"), "重复点查找结果", OutputFolder());
+    // Only the boxes of the chosen method are read; with none chosen nothing is compared.
     DatDuplicateOptions options;
     options.method = method_;
-    options.toleranceX = LeadingNumber(FromQ(ui_->Text1->text()));
-    options.toleranceY = LeadingNumber(FromQ(ui_->Text2->text()));
-    options.radius = LeadingNumber(FromQ(ui_->Text3->text()));
-    Guarded([&] {
-        DuplicateResult result;
-        RunLong("正在查找重复点…", [&] {
-            result = DatDuplicates(LineList(ReadDecoded(searchInput_)), FromQ(searchInput_), options);
-            WriteTextLines(output, result.lines, TextEncoding::Cp936);
-        });
-        ShowResult(ToQ(result.message), result.warnings);
+    if (method_ == DuplicateMethod::Increments) {
+        options.toleranceX = NumberIn(ui_->Text1, ui_->Label2->text());
+        options.toleranceY = NumberIn(ui_->Text2, ui_->Label3->text());
+    } else if (method_ == DuplicateMethod::Radius) {
+        options.radius = NumberIn(ui_->Text3, ui_->Label4->text());
+    }
+    const auto output =
+        OutputPath(ChooseSaveFile("重复点坐标文件(*.txt)|*.txt", "重复点查找结果"), "重复点查找结果", OutputFolder());
+    DuplicateResult result;
+    RunLong("正在查找重复点…", [&] {
+        result = DatDuplicates(LineList(ReadDecoded(searchInput_)), FromQ(searchInput_), options);
+        WriteTextLines(output, result.lines, TextEncoding::Cp936);
     });
+    ShowResult(ToQ(result.message), result.warnings);
 }
 
 void DatDuplicatesWindow::CleanUp() {
+    const double millimetres = NumberIn(ui_->Text4, ui_->Label7->text());
     const auto output =
         OutputPath(ChooseSaveFile("CASS数据文件(*.DAT)|*.DAT", "剔除重复点结果"), "剔除重复点结果", OutputFolder());
-    const double millimetres = LeadingNumber(FromQ(ui_->Text4->text()));
-    Guarded([&] {
-        DuplicateResult result;
-        RunLong("正在清理重复点…", [&] {
-            result = DatDedupe(ReadDecoded(cleanInput_), FromQ(cleanInput_), millimetres);
-            WriteTextLines(output, result.lines, TextEncoding::Cp936);
-        });
-        ShowResult(ToQ(result.message), result.warnings);
+    DuplicateResult result;
+    RunLong("正在清理重复点…", [&] {
+        result = DatDedupe(ReadDecoded(cleanInput_), FromQ(cleanInput_), millimetres);
+        WriteTextLines(output, result.lines, TextEncoding::Cp936);
     });
+    ShowResult(ToQ(result.message), result.warnings);
 }
 
 void DatDuplicatesWindow::Extract() {
+    const double lowest = NumberIn(ui_->Text7, ui_->Label10->text());
+    const double highest = NumberIn(ui_->Text8, ui_->Label11->text());
     const auto output =
         OutputPath(ChooseSaveFile("CASS数据文件(*.DAT)|*.DAT", "高程区间提取结果"), "高程区间提取结果", OutputFolder());
-    const double lowest = LeadingNumber(FromQ(ui_->Text7->text())), highest = LeadingNumber(FromQ(ui_->Text8->text()));
-    Guarded([&] {
-        DuplicateResult result;
-        RunLong("正在提取…", [&] {
-            result = DatElevationRange(ReadDecoded(extractInput_), FromQ(extractInput_), lowest, highest);
-            WriteTextLines(output, result.lines, TextEncoding::Cp936);
-        });
-        ShowResult(ToQ(result.message), result.warnings);
+    DuplicateResult result;
+    RunLong("正在提取…", [&] {
+        result = DatElevationRange(ReadDecoded(extractInput_), FromQ(extractInput_), lowest, highest);
+        WriteTextLines(output, result.lines, TextEncoding::Cp936);
     });
+    ShowResult(ToQ(result.message), result.warnings);
 }
 
 }  // namespace zelkano::gui

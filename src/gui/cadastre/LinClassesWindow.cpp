@@ -13,9 +13,8 @@ LinClassesWindow::LinClassesWindow(WindowManager& windows)
     : ToolWindow(windows), ui_(std::make_unique<Ui::LinClassesWindow>()) {
     ui_->setupUi(this);
     setObjectName("lin文件地类分析");
-    connect(ui_->Command1, &QPushButton::clicked, this,
-            [this] { input_ = ChooseOpenFile("街坊线文件(*.lin)|*.lin|所有文件(*.*)|*.*"); });
-    connect(ui_->Command2, &QPushButton::clicked, this, &LinClassesWindow::Run);
+    OnClicked(ui_->Command1, [this] { input_ = ChooseOpenFile("街坊线文件(*.lin)|*.lin|所有文件(*.*)|*.*"); });
+    OnClicked(ui_->Command2, [this] { Run(); });
     FinishSetup();
 }
 
@@ -25,11 +24,9 @@ void LinClassesWindow::Run() {
     const std::string proposal = WithoutLastChars(FromQ(input_), 4) + "地类分析";
     const auto output =
         OutputPath(ChooseSaveFile("文本文件(*.txt)|*.txt|所有文件(*.*)|*.*", ToQ(proposal)), proposal, OutputFolder());
-    Guarded([&] {
-        const LinClassResult result = LinClasses(ReadTextLines(FromQ(input_)), FromQ(input_));
-        WriteTextLines(output, result.lines, TextEncoding::Cp936);
-        ShowResult(ToQ(result.message), result.warnings);
-    });
+    const LinClassResult result = LinClasses(ReadTextLines(FromQ(input_)), FromQ(input_));
+    WriteTextLines(output, result.lines, TextEncoding::Cp936);
+    ShowResult(ToQ(result.message), result.warnings);
 }
 
 }  // namespace zelkano::gui

@@ -10,19 +10,17 @@
 namespace zelkano::gui {
 
 void SortWindowBase::Connect(QPushButton* choose, QPushButton* ascending, QPushButton* descending) {
-    connect(choose, &QPushButton::clicked, this, [this] { input_ = ChooseOpenFile(tool_.openFilter); });
-    connect(ascending, &QPushButton::clicked, this, [this] { Sort(SortDirection::Ascending); });
-    connect(descending, &QPushButton::clicked, this, [this] { Sort(SortDirection::Descending); });
+    OnClicked(choose, [this] { input_ = ChooseOpenFile(tool_.openFilter); });
+    OnClicked(ascending, [this] { Sort(SortDirection::Ascending); });
+    OnClicked(descending, [this] { Sort(SortDirection::Descending); });
 }
 
 void SortWindowBase::Sort(SortDirection direction) {
     const std::string proposal = WithoutLastChars(FromQ(input_), tool_.extensionLength);
     const auto output = OutputPath(ChooseSaveFile(tool_.saveFilter, ToQ(proposal)), proposal, OutputFolder());
-    Guarded([&] {
-        const SortResult result = tool_.sort(ReadTextLines(FromQ(input_)), FromQ(input_), direction);
-        WriteTextLines(output, result.lines, TextEncoding::Cp936);
-        ShowResult(ToQ(result.message), result.warnings);
-    });
+    const SortResult result = tool_.sort(ReadTextLines(FromQ(input_)), FromQ(input_), direction);
+    WriteTextLines(output, result.lines, TextEncoding::Cp936);
+    ShowResult(ToQ(result.message), result.warnings);
 }
 
 // The open dialogs' filters have full-width parentheses, the save dialogs' ASCII ones.

@@ -13,15 +13,13 @@ bool ConverterWindow::ConvertFile(const QString& input, const QString& saveFilte
     const QString output = ChooseSaveFile(saveFilter);
     if (output.isEmpty()) return false;
     ConvertResult result;
-    const bool done = Guarded([&] {
-        RunLong("正在转换…", [&] {
-            const std::filesystem::path in(FromQ(input));
-            result = convert(DecodeOwnedText(ReadFileBytes(in)), DisplayName(in));
-            WriteTextLines(std::filesystem::path(FromQ(output)), result.lines, TextEncoding::Cp936, mode);
-        });
+    RunLong("正在转换…", [&] {
+        const std::filesystem::path in(FromQ(input));
+        result = convert(DecodeOwnedText(ReadFileBytes(in)), DisplayName(in));
+        WriteTextLines(std::filesystem::path(FromQ(output)), result.lines, TextEncoding::Cp936, mode);
     });
-    if (done) ShowResult(ToQ(result.message), result.warnings);
-    return done;
+    ShowResult(ToQ(result.message), result.warnings);
+    return true;
 }
 
 }  // namespace zelkano::gui

@@ -20,8 +20,9 @@ protected:
 
     // Asks for the output file with `saveFilter`, then reads `input`, converts it and writes the
     // output (off the user-interface thread) and shows the closing message and any warnings.
-    // Returns true when the output was written; false when no input was chosen, the save dialog
-    // was cancelled or the input was refused (the message box says why; nothing is written).
+    // Returns true when the output was written, false when no input was chosen or the save dialog
+    // was cancelled. Refused input throws (InputError) and so ends in the handler's guard; nothing
+    // is written then.
     bool ConvertFile(const QString& input, const QString& saveFilter, const Converter& convert,
                      WriteMode mode = WriteMode::Replace);
 };

@@ -2,37 +2,30 @@
 
 #include <QFileInfo>
 
-#include "core/common/NumberText.hpp"
 #include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/geodesy/DistanceIntersection.hpp"
 #include "ui_DistanceIntersectionWindow.h"
 
 namespace zelkano::gui {
-namespace {
-
-double Number(const QLineEdit* field) { return LeadingNumber(FromQ(field->text())); }
-
-}  // namespace
-
 DistanceIntersectionWindow::DistanceIntersectionWindow(WindowManager& windows)
     : ToolWindow(windows), ui_(std::make_unique<Ui::DistanceIntersectionWindow>()) {
     ui_->setupUi(this);
-    connect(ui_->Command1, &QPushButton::clicked, this, &DistanceIntersectionWindow::ComputeOne);
-    connect(ui_->Command2, &QPushButton::clicked, this, &DistanceIntersectionWindow::ChooseFile);
-    connect(ui_->Command3, &QPushButton::clicked, this, &DistanceIntersectionWindow::ComputeFile);
+    OnClicked(ui_->Command1, [this] { ComputeOne(); });
+    OnClicked(ui_->Command2, [this] { ChooseFile(); });
+    OnClicked(ui_->Command3, [this] { ComputeFile(); });
     FinishSetup();
 }
 
 DistanceIntersectionWindow::~DistanceIntersectionWindow() = default;
 
 void DistanceIntersectionWindow::ComputeOne() {
-    Guarded([&] {
-        const DistanceTexts t = IntersectDistancesTexts(Number(ui_->Text1), Number(ui_->Text2), Number(ui_->Text3),
-                                                        Number(ui_->Text4), Number(ui_->Text5), Number(ui_->Text6));
-        ui_->Text7->setText(ToQ(t.xp));
-        ui_->Text8->setText(ToQ(t.yp));
-    });
+    const double xa = NumberIn(ui_->Text1, ui_->Label2->text()), ya = NumberIn(ui_->Text2, ui_->Label3->text());
+    const double xb = NumberIn(ui_->Text3, ui_->Label4->text()), yb = NumberIn(ui_->Text4, ui_->Label5->text());
+    const double sap = NumberIn(ui_->Text5, ui_->Label7->text()), sbp = NumberIn(ui_->Text6, ui_->Label8->text());
+    const DistanceTexts t = IntersectDistancesTexts(xa, ya, xb, yb, sap, sbp);
+    ui_->Text7->setText(ToQ(t.xp));
+    ui_->Text8->setText(ToQ(t.yp));
 }
 
 void DistanceIntersectionWindow::ChooseFile() {
@@ -49,13 +42,11 @@ void DistanceIntersectionWindow::ComputeFile() {
     }
     const QString output = ChooseSaveFile("CASS坐标文件(*.dat)|*.dat", kDistanceIntersectionFile);
     if (output.isEmpty()) return;
-    Guarded([&] {
-        const std::string input = FromQ(inputFile_);
-        const DistanceFileResult r =
-            IntersectDistancesFile(ReadTextLines(input), DisplayName(input), FromQ(QFileInfo(output).fileName()));
-        WriteTextLines(FromQ(output), r.lines, TextEncoding::Cp936);
-        ShowResult(ToQ(r.message), r.warnings);
-    });
+    const std::string input = FromQ(inputFile_);
+    const DistanceFileResult r =
+        IntersectDistancesFile(ReadTextLines(input), DisplayName(input), FromQ(QFileInfo(output).fileName()));
+    WriteTextLines(FromQ(output), r.lines, TextEncoding::Cp936);
+    ShowResult(ToQ(r.message), r.warnings);
 }
 
 }  // namespace zelkano::gui

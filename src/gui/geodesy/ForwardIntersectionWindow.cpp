@@ -1,6 +1,5 @@
 #include "gui/geodesy/ForwardIntersectionWindow.hpp"
 
-#include "core/common/NumberText.hpp"
 #include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/geodesy/ForwardIntersection.hpp"
@@ -18,10 +17,10 @@ ForwardIntersectionWindow::ForwardIntersectionWindow(WindowManager& windows)
     }
     ui_->Label24->setText("说明： A、B是已知点，a1、b1是交会角，待求点对称于AB线左右。一般情况下待求点应在AB左，即A照B定向后逆时针"
                           "旋转照准部观测未知点，而B照A定向后顺时针旋转照准部观测未知点。");
-    connect(ui_->Command1, &QPushButton::clicked, this, &ForwardIntersectionWindow::ComputeOne);
-    connect(ui_->Command2, &QPushButton::clicked, this, &ForwardIntersectionWindow::ChooseFile);
-    connect(ui_->Command3, &QPushButton::clicked, this, &ForwardIntersectionWindow::ComputeFile);
-    connect(ui_->Command4, &QPushButton::clicked, this, &ForwardIntersectionWindow::ShowUsage);
+    OnClicked(ui_->Command1, [this] { ComputeOne(); });
+    OnClicked(ui_->Command2, [this] { ChooseFile(); });
+    OnClicked(ui_->Command3, [this] { ComputeFile(); });
+    OnClicked(ui_->Command4, [this] { ShowUsage(); });
     FinishSetup();
 }
 
@@ -32,15 +31,15 @@ QLineEdit* ForwardIntersectionWindow::Field(int index) const {
 }
 
 void ForwardIntersectionWindow::ComputeOne() {
-    Guarded([&] {
-        double v[6];
-        for (int i = 0; i < 6; ++i) v[i] = LeadingNumber(FromQ(Field(i)->text()));
-        const IntersectTexts t = IntersectLeftRightTexts(v[0], v[1], v[2], v[3], v[4], v[5]);
-        Field(6)->setText(ToQ(t.x1));
-        Field(7)->setText(ToQ(t.y1));
-        Field(8)->setText(ToQ(t.x2));
-        Field(9)->setText(ToQ(t.y2));
-    });
+    // Text1(0) … Text1(5): XA, YA, XB, YB, a1, b1, each with its label.
+    const QLabel* const labels[] = {ui_->Label2, ui_->Label3, ui_->Label5, ui_->Label6, ui_->Label8, ui_->Label9};
+    double v[6];
+    for (int i = 0; i < 6; ++i) v[i] = NumberIn(Field(i), labels[i]->text());
+    const IntersectTexts t = IntersectLeftRightTexts(v[0], v[1], v[2], v[3], v[4], v[5]);
+    Field(6)->setText(ToQ(t.x1));
+    Field(7)->setText(ToQ(t.y1));
+    Field(8)->setText(ToQ(t.x2));
+    Field(9)->setText(ToQ(t.y2));
 }
 
 void ForwardIntersectionWindow::ChooseFile() {
@@ -71,12 +70,10 @@ void ForwardIntersectionWindow::ComputeFile() {
     }
     const QString output = ChooseSaveFile(filter);
     if (output.isEmpty()) return;
-    Guarded([&] {
-        const std::string input = FromQ(inputFile_);
-        const IntersectFileResult r = IntersectFile(ReadTextLines(input), format, DisplayName(input));
-        WriteTextLines(FromQ(output), r.lines, TextEncoding::Cp936);
-        ShowResult(ToQ(r.message), r.warnings);
-    });
+    const std::string input = FromQ(inputFile_);
+    const IntersectFileResult r = IntersectFile(ReadTextLines(input), format, DisplayName(input));
+    WriteTextLines(FromQ(output), r.lines, TextEncoding::Cp936);
+    ShowResult(ToQ(r.message), r.warnings);
 }
 
 void ForwardIntersectionWindow::ShowUsage() {

@@ -21,7 +21,7 @@
 namespace zelkano::gui {
 namespace {
 
-// A caption too wide for its button goes on two lines, as the original's buttons wrap their text.
+// A caption too wide for its button goes on two lines, as buttons on the Windows desktop wrap their text.
 QString FittedCaption(const QString& caption, const QFontMetrics& metrics, int width) {
     if (metrics.horizontalAdvance(caption) <= width - 6 || caption.size() < 4) return caption;
     const auto half = (caption.size() + 1) / 2;
@@ -73,7 +73,7 @@ MainWindow::MainWindow(WindowManager& windows) : windows_(windows) {
 
     auto* timer = new QTimer(this);
     timer->setObjectName("Timer1");
-    connect(timer, &QTimer::timeout, this, &MainWindow::Tick);
+    connect(timer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Tick(); }); });
     timer->start(100);
     Tick();
 
@@ -95,12 +95,13 @@ void MainWindow::BuildMenus() {
         }
         QAction* action = parent->addAction(entry.caption);
         action->setObjectName(entry.name);
-        connect(action, &QAction::triggered, this, [this, &entry] { Launch(entry.window, entry.closesMain); });
+        connect(action, &QAction::triggered, this,
+                [this, &entry] { RunGuarded(this, [&] { Launch(entry.window, entry.closesMain); }); });
     }
     // Our addition: the folder that receives the files written under fixed names.
     QAction* folder = submenus.value("qtyy")->addAction("输出文件夹设置…");
     folder->setObjectName("scwjj");
-    connect(folder, &QAction::triggered, this, &MainWindow::ChooseOutputFolder);
+    connect(folder, &QAction::triggered, this, [this] { RunGuarded(this, [this] { ChooseOutputFolder(); }); });
 }
 
 void MainWindow::BuildButtons(QWidget* client) {
@@ -111,7 +112,8 @@ void MainWindow::BuildButtons(QWidget* client) {
         button->setObjectName(entry.name);
         button->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
                             TwipsToPixels(entry.height));
-        connect(button, &QPushButton::clicked, this, [this, &entry] { Launch(entry.window, false); });
+        connect(button, &QPushButton::clicked, this,
+                [this, &entry] { RunGuarded(this, [&] { Launch(entry.window, false); }); });
     }
 }
 

@@ -1,15 +1,23 @@
 #include "gui/shell/ToolWindow.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QLineEdit>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <exception>
+#include <memory>
+
 #include "core/common/InputError.hpp"
+#include "core/common/NumberText.hpp"
 #include "gui/shell/WindowManager.hpp"
 #include "platform/Settings.hpp"
 
@@ -38,16 +46,58 @@ void ToolWindow::ConnectExitButtons() {
     for (QPushButton* button : findChildren<QPushButton*>()) {
         const QString caption = button->text();
         if (caption == "退出本模块" || caption == "退出模块" || caption == "退出截图" || caption == "退出数学工具") {
-            connect(button, &QPushButton::clicked, this, &QWidget::close);
+            OnClicked(button, [this] { close(); });
         } else if (caption == "退出Zelkano") {
-            connect(button, &QPushButton::clicked, this, [this] { windows_.CloseMain(); });
+            OnClicked(button, [this] { windows_.CloseMain(); });
         } else if (caption == "退出所有") {
-            connect(button, &QPushButton::clicked, this, [this] {
+            OnClicked(button, [this] {
                 close();
                 windows_.CloseMain();
             });
         }
     }
+}
+
+void ToolWindow::OnClicked(QAbstractButton* button, std::function<void()> handler) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] { RunGuarded(this, handler); });
+}
+
+void ToolWindow::OnToggled(QAbstractButton* button, std::function<void(bool)> handler) {
+    connect(button, &QAbstractButton::toggled, this,
+            [this, handler = std::move(handler)](bool checked) { RunGuarded(this, [&] { handler(checked); }); });
+}
+
+void ToolWindow::OnTextChanged(QLineEdit* box, std::function<void()> handler) {
+    connect(box, &QLineEdit::textChanged, this, [this, handler = std::move(handler)] { RunGuarded(this, handler); });
+}
+
+void ToolWindow::OnTimeout(QTimer* timer, std::function<void()> handler) {
+    connect(timer, &QTimer::timeout, this, [this, handler = std::move(handler)] { RunGuarded(this, handler); });
+}
+
+// Qt's event loop must never see an exception: one thrown through a signal ends the program.
+void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+    } catch (const InputError& e) {
+        Dialogs().Message(parent, kProgramTitle, QString::fromUtf8(e.what()), MessageIcon::Warning);
+    } catch (const std::exception& e) {
+        Dialogs().Message(parent, kProgramTitle, "出错：" + QString::fromUtf8(e.what()), MessageIcon::Warning);
+    } catch (...) {
+        Dialogs().Message(parent, kProgramTitle, "出错：未知错误", MessageIcon::Warning);
+    }
+}
+
+std::optional<double> ToolWindow::TypedNumber(const QLineEdit* box) { return WholeNumber(FromQ(box->text())); }
+
+double ToolWindow::NumberIn(const QLineEdit* box, const QString& caption) const {
+    if (const std::optional<double> number = TypedNumber(box)) return *number;
+    // The caption as the label shows it, without the blanks that space it out ("经   度", "S =")
+    // and the sign or colon that leads to the box.
+    QString name = caption;
+    name.remove(QRegularExpression(QStringLiteral("\\s")));
+    while (name.endsWith('=') || name.endsWith(':') || name.endsWith(QChar(0xFF1A))) name.chop(1);
+    throw InputError(FromQ("“" + name + "”不是数字，请重新输入！"));
 }
 
 void ToolWindow::ShowMessage(const QString& text, const QString& title, MessageIcon icon) {
@@ -63,18 +113,6 @@ QString ToolWindow::ChooseOpenFile(const QString& filter) { return Dialogs().Ope
 
 QString ToolWindow::ChooseSaveFile(const QString& filter, const QString& defaultName) {
     return Dialogs().SaveFile(this, filter, defaultName);
-}
-
-bool ToolWindow::Guarded(const std::function<void()>& operation) {
-    try {
-        operation();
-        return true;
-    } catch (const InputError& e) {
-        ShowMessage(QString::fromUtf8(e.what()), kProgramTitle, MessageIcon::Warning);
-    } catch (const std::exception& e) {
-        ShowMessage("出错：" + QString::fromUtf8(e.what()), kProgramTitle, MessageIcon::Warning);
-    }
-    return false;
 }
 
 void ToolWindow::RunLong(const QString& label, const std::function<void()>& work) {

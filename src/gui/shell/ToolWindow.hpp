@@ -6,20 +6,28 @@
 //    then the main window. The program ends when its last window closes.
 //  - Message boxes titled with the program's title; open and save dialogs with the tool's filter,
 //    no overwrite question.
-//  - Refused input (InputError) is shown in a message box; no partial output is written (the core
-//    writes through the all-or-nothing writer) and the program keeps running.
+//  - Every handler of a window (button, option, text change, timer) is connected through OnClicked,
+//    OnToggled, OnTextChanged or OnTimeout, which run it guarded: refused input (InputError) is
+//    shown in a message box, any other error as "出错：…", and nothing escapes into the event loop.
+//    A handler therefore simply throws when it cannot go on; no partial output is written (the
+//    core writes through the all-or-nothing writer) and the program keeps running.
+//  - Numbers typed into boxes are read strictly (NumberIn): a computation never runs on a box that
+//    is empty or holds text that is not a number.
 //  - Long operations run off the user-interface thread behind a progress dialog; the window takes
 //    no second run meanwhile.
 #include <QString>
 #include <QWidget>
 
-#include <exception>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gui/shell/UserDialogs.hpp"
+
+class QAbstractButton;
+class QLineEdit;
+class QTimer;
 
 namespace zelkano::gui {
 
@@ -35,6 +43,21 @@ protected:
     // (unless centre is false) and wires the exit buttons.
     void FinishSetup(bool centre = true);
 
+    // The only ways a window connects its controls; each handler runs guarded (see above).
+    void OnClicked(QAbstractButton* button, std::function<void()> handler);
+    void OnToggled(QAbstractButton* button, std::function<void(bool checked)> handler);
+    void OnTextChanged(QLineEdit* box, std::function<void()> handler);
+    void OnTimeout(QTimer* timer, std::function<void()> handler);
+
+    // The number typed into a box that a computation needs. Blanks around it are allowed; an
+    // empty box, text that is not wholly a number ("abc", "10m", full-width digits) and a number
+    // beyond the range of a double are refused with the message "“caption”不是数字，请重新输入！",
+    // where caption is the box's label as the window shows it ("X=" names the box "X").
+    double NumberIn(const QLineEdit* box, const QString& caption) const;
+    // The same reading for displays that follow every keystroke: nullopt while the text is not a
+    // number, so that the display can stay blank instead of showing a message.
+    static std::optional<double> TypedNumber(const QLineEdit* box);
+
     void ShowMessage(const QString& text, const QString& title = kProgramTitle,
                      MessageIcon icon = MessageIcon::None);
     // The closing message, then each warning (lines left unread, lines skipped) in its own box.
@@ -42,12 +65,9 @@ protected:
     QString ChooseOpenFile(const QString& filter);
     QString ChooseSaveFile(const QString& filter, const QString& defaultName = {});
 
-    // Runs an operation of the window; refused input and other errors end up in a message box.
-    // Returns false when the operation failed.
-    bool Guarded(const std::function<void()>& operation);
-
     // Runs work on a worker thread behind a progress dialog (shown when it takes a moment); the
-    // window stays responsive but disabled until it ends. Exceptions come back to the caller.
+    // window stays responsive but disabled until it ends. An exception of the work is rethrown
+    // here, on the user-interface thread, and so ends in the handler's guard.
     void RunLong(const QString& label, const std::function<void()>& work);
 
     // The folder for files with fixed names, created when missing.
@@ -62,6 +82,11 @@ private:
 
     WindowManager& windows_;
 };
+
+// The one guarded run step behind every connection of every window (the main window's too): runs
+// the handler; InputError ends in a message box with its message, any other exception in one
+// saying "出错：…". Nothing is rethrown.
+void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept;
 
 // Moves a window to the centre of the screen, measured on its outer frame.
 void CentreOnScreen(QWidget& window);

@@ -2,6 +2,7 @@
 // Which windows exist, by object name, and how to make one. Each subsystem registers its windows
 // in src/gui/<subsystem>/Windows.cpp; a launch entry whose window is not registered does nothing.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -20,6 +21,11 @@ public:
     const WindowFactory* Find(const QString& name) const {
         auto found = factories_.find(name);
         return found == factories_.end() ? nullptr : &found->second;
+    }
+    QStringList Names() const {
+        QStringList names;
+        for (const auto& entry : factories_) names << entry.first;
+        return names;
     }
 
 private:

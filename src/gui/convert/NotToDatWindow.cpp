@@ -1,0 +1,44 @@
+#include "gui/convert/NotToDatWindow.hpp"
+
+#include "core/common/OutputFile.hpp"
+#include "core/common/TextFile.hpp"
+#include "core/convert/NotToDat.hpp"
+#include "gui/shell/WindowManager.hpp"
+#include "ui_NotToDatWindow.h"
+
+namespace zelkano::gui {
+
+NotToDatWindow::NotToDatWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::NotToDatWindow>()) {
+    ui_->setupUi(this);
+    OnClicked(ui_->Command1, [this] { ChooseInput(); });
+    OnClicked(ui_->Command2, [this] { Convert(); });
+    FinishSetup(false);  // this window appears where the window system puts it
+}
+
+NotToDatWindow::~NotToDatWindow() = default;
+
+void NotToDatWindow::ChooseInput() {
+    const QString chosen = ChooseOpenFile("记事本文件(*.TXT)|*.TXT|瑞德高程注记NOT文件(*.NOT)|*.NOT");
+    if (!chosen.isEmpty()) input_ = chosen;
+}
+
+void NotToDatWindow::Convert() {
+    if (input_.isEmpty()) {
+        ShowMessage("请先选择文件！");
+        return;
+    }
+    const std::string inputPath = FromQ(input_);
+    LineList lines;
+    RunLong("正在读取文件…", [&] { lines = ReadTextLines(inputPath); });
+    const QString output = ChooseSaveFile("南方DAT文件(*.DAT)|*.DAT");
+    if (output.isEmpty()) return;
+    NotResult result;
+    RunLong("正在转换…", [&] {
+        result = NotToDat(lines, inputPath);
+        WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
+    });
+    ShowResult(ToQ(result.message), result.warnings);
+    Windows().CloseMain();
+}
+
+}  // namespace zelkano::gui

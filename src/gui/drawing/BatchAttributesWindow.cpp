@@ -1,0 +1,102 @@
+#include "gui/drawing/BatchAttributesWindow.hpp"
+
+#include <QDir>
+
+#include <optional>
+
+#include "core/drawing/LandClassChange.hpp"
+#include "core/drawing/ParcelAttributes.hpp"
+#include "core/common/OutputFile.hpp"
+#include "core/common/TextFile.hpp"
+#include "gui/shell/WindowManager.hpp"
+#include "ui_BatchAttributesWindow.h"
+
+namespace zelkano::gui {
+namespace {
+
+const QString kDxfFilter = QStringLiteral("CAD交换文件(*.DXF)|*.DXF|所有文件(*.*)|*.*");
+const QString kDxfOnlyFilter = QStringLiteral("CAD交换文件(*.DXF)|*.DXF");
+
+}  // namespace
+
+BatchAttributesWindow::BatchAttributesWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::BatchAttributesWindow>()) {
+    ui_->setupUi(this);
+    OnClicked(ui_->Command1, [this] {
+        const QString file = ChooseOpenFile(kDxfFilter);
+        if (!file.isEmpty()) landClassFile_ = file;
+    });
+    OnClicked(ui_->Command3, [this] {
+        const QString file = ChooseOpenFile(kDxfFilter);
+        if (!file.isEmpty()) parcelFile_ = file;
+    });
+    OnClicked(ui_->Command2, [this] { ChangeLandClasses(); });
+    OnClicked(ui_->Command4, [this] { CheckParcels(); });
+    FinishSetup();
+}
+
+BatchAttributesWindow::~BatchAttributesWindow() = default;
+
+void BatchAttributesWindow::ChangeLandClasses() {
+    if (landClassFile_.isEmpty()) {
+        ShowMessage("请先选择要修改的DXF文件！");
+        return;
+    }
+    const QString output = ChooseSaveFile(kDxfFilter);
+    if (output.isEmpty()) return;
+    const std::string input = FromQ(landClassFile_), target = FromQ(output);
+    const std::string oldCode = FromQ(ui_->Text2->text()), newCode = FromQ(ui_->Text3->text());
+    LandClassChangeResult result;
+    RunLong("正在修改地类代码…", [&] {
+        const std::string dxf = ReadFileBytes(input);
+        OutputFile out(target);
+        result = ChangeLandClass(dxf, oldCode, newCode, TextEncoding::Cp936,
+                                 [&](std::string_view bytes) { out.Write(bytes); });
+        out.Commit();
+    });
+    ShowResult(ToQ(result.Message()), result.warnings);
+    close();
+    Windows().CloseMain();
+}
+
+void BatchAttributesWindow::CheckParcels() {
+    if (parcelFile_.isEmpty()) {
+        ShowMessage("请先选择要检查的DXF文件！");
+        return;
+    }
+    // The length is handed on as typed, but it must be a number: text would compare as length 0.
+    NumberIn(ui_->Text8, ui_->Label8->text());
+    const QString output = ChooseSaveFile(kDxfOnlyFilter);
+    if (output.isEmpty()) return;
+    ParcelAttributeOptions options;
+    options.county = FromQ(ui_->Text4->text());
+    options.township = FromQ(ui_->Text5->text());
+    options.village = FromQ(ui_->Text6->text());
+    options.ownership = FromQ(ui_->Text7->text());
+    options.group = FromQ(ui_->Text9->text());
+    options.length = FromQ(ui_->Text8->text());
+    options.checkGroup = ui_->Check1->isChecked();
+    options.changeGroup = ui_->Check2->isChecked();
+    options.prefixOnly = ui_->Check3->isChecked();
+    const std::string input = FromQ(parcelFile_), target = FromQ(output);
+    ParcelAttributeResult result;
+    QString errorFile;
+    const QString folder = OutputFolder();
+    const std::filesystem::path errorPath = FromQ(QDir(folder).filePath(kParcelErrorFileName));
+    RunLong("正在检查宗地属性…", [&] {
+        const DxfLineList lines(ReadFileBytes(input), kParcelAttributeMaxLines);
+        result = CheckParcelAttributes(lines, options, TextEncoding::Cp936);
+        OutputFile out(target);
+        WriteDxf(lines, result.edits, [&](std::string_view bytes) { out.Write(bytes); });
+        std::optional<TextFileWriter> errors;
+        if (!result.errors.empty()) {
+            errors.emplace(errorPath, TextEncoding::Cp936);
+            for (const auto& line : result.errors) errors->WriteLine(line);
+        }
+        out.Commit();
+        if (errors) errors->Commit();
+    });
+    if (!result.errors.empty()) errorFile = QDir::toNativeSeparators(ToQ(errorPath.string()));
+    ShowResult(ToQ(result.Message(FromQ(errorFile))), result.warnings);
+}
+
+}  // namespace zelkano::gui
