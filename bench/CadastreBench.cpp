@@ -1,6 +1,6 @@
 // The cadastral tools at the capacities of their tables: a block of 100000 lab points and 5000
-// parcels, and DAT files of 1000000 points. The original compared every pair; these runs show that
-// ours grows about linearly (see also bench/dat-duplicates-vs-sort.sh).
+// parcels, and DAT files of 1000000 points. Comparing every pair would grow with the square of the
+// size; these runs show that the searches grow about linearly (see also bench/dat-duplicates-vs-sort.sh).
 #include <benchmark/benchmark.h>
 
 #include <random>

@@ -1,6 +1,6 @@
 // The Pentax, NOT and correction tools at their capacities (1000000 lines, 1000000 annotations,
-// 100000 points) and below, with the complexity fitted: each must grow about linearly. The NOT
-// tool's original dropped repeats by comparing every pair of annotations.
+// 100000 points) and below, with the complexity fitted: each must grow about linearly. Dropping
+// repeated NOT annotations by comparing every pair would grow with the square of their count.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -62,7 +62,7 @@ void BM_CorrectDatFile(benchmark::State& state) {
                 ".566,452.756\r\n";
     const zelkano::LineList lines(std::move(text));
     const zelkano::CorrectionOptions options{400000, 3000000, 0, zelkano::CodeOption::StripDigits};
-    for (auto _ : state) benchmark::DoNotOptimize(zelkano::CorrectDatFile(lines, "bench.dat", options).datLines.size());
+    for (auto _ : state) benchmark::DoNotOptimize(zelkano::CorrectDatFile(lines, "bench.dat", options).lines.size());
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_CorrectDatFile)

@@ -48,7 +48,7 @@ Action DefineGsi2Dat(CLI::App& command) {
         if (!o->zeroPoints.empty()) options.dropZeroPoints = o->zeroPoints == "drop";
         const auto result = GsiToDat(ReadInputLines(context, o->files.input), options,
                                      InputName(o->files.input));
-        WriteAndReport(context, o->files, ToolResult{result.lines, result.message, result.warnings});
+        WriteAndReport(context, o->files, result);
     };
 }
 

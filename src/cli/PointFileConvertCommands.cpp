@@ -17,16 +17,6 @@ std::shared_ptr<InputOutput> AddDatInputOutput(CLI::App& command, const char* in
     return o;
 }
 
-// The point-file converters' results carry their figures beside the lines.
-template <typename Result>
-ToolResult AsToolResult(const Result& result) {
-    ToolResult tool;
-    tool.lines = result.datLines;
-    tool.message = result.message;
-    tool.warnings = result.warnings;
-    return tool;
-}
-
 }  // namespace
 
 Action DefinePentaxToDat(CLI::App& command) {
@@ -36,7 +26,7 @@ Action DefinePentaxToDat(CLI::App& command) {
                    "listed on standard error; lines beyond 1000000 are left unread.");
     return [o](const CliContext& context) {
         const auto result = PentaxToDat(ReadInputLines(context, o->input), InputName(o->input));
-        WriteAndReport(context, *o, AsToolResult(result));
+        WriteAndReport(context, *o, result);
     };
 }
 
@@ -46,7 +36,7 @@ Action DefineNotToDat(CLI::App& command) {
                    "empty code; repeated annotations are written once. Heights have two decimals.");
     return [o](const CliContext& context) {
         const auto result = NotToDat(ReadInputLines(context, o->input), InputName(o->input));
-        WriteAndReport(context, *o, AsToolResult(result));
+        WriteAndReport(context, *o, result);
     };
 }
 
@@ -72,7 +62,7 @@ Action DefineDatCorrect(CLI::App& command) {
         const CorrectionOptions options{NumberOf(o->dy), NumberOf(o->dx), NumberOf(o->dz),
                                         codes.at(o->code)};
         const auto result = CorrectDatFile(ReadInputLines(context, o->input), InputName(o->input), options);
-        WriteAndReport(context, *o, AsToolResult(result));
+        WriteAndReport(context, *o, result);
     };
 }
 

@@ -6,8 +6,8 @@
 namespace zelkano::platform {
 
 // The folder that receives the files a tool writes under fixed names (logs, reports, check
-// results). The Windows original wrote them to fixed places such as C:\地籍检查; here the user chooses
-// one folder, created when missing. Default: "Zelkano输出" in the user's documents folder.
+// results): one folder that the user chooses, created when missing, so that the files of a job
+// stay together wherever the surveyor keeps them. Default: "Zelkano输出" in the documents folder.
 QString OutputFolder();
 void SetOutputFolder(const QString& folder);
 

@@ -110,7 +110,10 @@ private slots:
         Click(form, "Command2");
         QCOMPARE(dialogs->filters,
                  (QStringList{"拓普康下载文件(*.txt)|*.txt|所有文件(*.*)|*.*", "CASS展点文件(*.dat)|*.dat"}));
-        QCOMPARE(dialogs->messages, QStringList{"转换完毕！共转换点4个，请检查转换数据是否正确！"});
+        // The closing message, then the warning about the observed points without coordinates.
+        QCOMPARE(dialogs->messages.size(), 2);
+        QCOMPARE(dialogs->messages[0], QString("转换完毕！共转换点4个，请检查转换数据是否正确！"));
+        QVERIFY2(dialogs->messages[1].contains("碎部点"), qPrintable(dialogs->messages[1]));
         QCOMPARE(Bytes(Out("out.dat")), Bytes(Data("topcon/download-numbered.dat")));
         QVERIFY(form.isNull() || !form->isVisible());
         QVERIFY(main.isNull() || !main->isVisible());

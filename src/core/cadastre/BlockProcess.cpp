@@ -157,7 +157,8 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
     }
 
     // 8. Deal the vertices by the counts. A count sum beyond the vertices read leaves blank vertices
-    // (no number, at 0,0) in the last parcels, as in the original tables.
+    // (no number, at 0,0) in the last parcels, so that the lin file shows the surveyor where the
+    // counts and the vertices part ways.
     std::size_t dealt = 0;
     for (auto& parcel : parcels) {
         dealt += static_cast<std::size_t>(parcel.count);

@@ -10,8 +10,8 @@
 // ",<any>,<parcel number>,<owner>,<land class>", longer than 21 characters) or a vertex line
 // ("Y,X"). Vertices are dealt to the parcels by their counts, in file order.
 //
-// Every comparison of coordinates is exact. The findings come out in the order of the original
-// nested loops (points against points, vertices against points, vertices against vertices and
+// Every comparison of coordinates is exact. The findings come out in the order of plain nested
+// loops (points against points, vertices against points, vertices against vertices and
 // boundary points), which hashing reproduces here in linear time.
 #include <cstdint>
 #include <optional>

@@ -38,8 +38,8 @@ struct ParcelNumberParts {
 };
 ParcelNumberParts SplitParcelNumber(std::string_view parcelNumber);
 
-// Rounding to the nearest integer, ties to even, as the 16- and 32-bit fields of the original
-// tables hold numbers; nullopt when the result does not fit.
+// Rounding to the nearest integer, ties to even, into the 16- and 32-bit fields in which the block
+// tables keep point and sequence numbers; nullopt when the result does not fit.
 std::optional<std::int16_t> ToInt16(double value);
 std::optional<std::int32_t> ToInt32(double value);
 

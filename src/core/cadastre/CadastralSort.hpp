@@ -2,7 +2,7 @@
 // Sorting lin files by parcel sequence number and xy files by point number, for files edited by
 // hand or assembled from several blocks. Lines keep their text; only the key is written back in
 // plain decimal (a point number 0012 becomes 12, 12.6 becomes 13). Equal keys end in the order of
-// the exchange sort (ExchangeSort.hpp), as the files sorted by the original tools have them.
+// the exchange sort (ExchangeSort.hpp), the order that the cadastral database's files are known in.
 #include <string>
 #include <vector>
 

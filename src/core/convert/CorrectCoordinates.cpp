@@ -3,12 +3,11 @@
 #include <string_view>
 
 #include "core/common/InputError.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
 
 namespace zelkano {
 namespace {
-
-std::string Count(std::size_t n) { return GeneralText(static_cast<double>(n)); }
 
 }  // namespace
 
@@ -48,12 +47,12 @@ std::vector<std::string> CorrectCoordinates(const std::vector<DatFields>& record
 CorrectionInput ReadCorrectionInput(const LineList& lines, const std::string& fileName) {
     ItemRecords read = ReadItemRecords(lines.Buffer(), 5, kCorrectionRecordCapacity);
     if (read.straddleLine != 0)
-        throw InputError("这一行起的点到第 " + Count(read.straddleEndLine) +
+        throw InputError("这一行起的点到第 " + CountText(read.straddleEndLine) +
                              " 行中间才凑齐五项（点号,编码,Y(东坐标),X(北坐标),Z(高程)）：有一行少了或多了项，"
                              "其后每个点的字段都会错位",
                          fileName, read.straddleLine);
     if (read.leftoverItems != 0)
-        throw InputError("这一行起只有 " + Count(read.leftoverItems) +
+        throw InputError("这一行起只有 " + CountText(read.leftoverItems) +
                              " 项，凑不成一个点；每个点应为五项：点号,编码,Y(东坐标),X(北坐标),Z(高程)",
                          fileName, read.leftoverLine);
     CorrectionInput input;
@@ -64,20 +63,16 @@ CorrectionInput ReadCorrectionInput(const LineList& lines, const std::string& fi
         if (fields[0].find(',') != std::string::npos || fields[1].find(',') != std::string::npos)
             throw InputError("点号或编码含有逗号，无法写成以逗号分隔的DAT记录", fileName, read.lines[i]);
     }
-    if (read.limitReached)
-        input.warnings.push_back(DescribeInputError("超过 " + Count(kCorrectionRecordCapacity) + " 个点，只修正了前 " +
-                                                        Count(kCorrectionRecordCapacity) + " 个，其后 " +
-                                                        Count(read.linesLeft) + " 行未读取",
-                                                    fileName, 0));
+    if (read.limitReached) input.linesLeft = read.linesLeft;
     return input;
 }
 
 CorrectionResult CorrectDatFile(const LineList& lines, const std::string& fileName, const CorrectionOptions& options) {
     CorrectionInput input = ReadCorrectionInput(lines, fileName);
     CorrectionResult result;
-    result.datLines = CorrectCoordinates(input.records, options);
+    result.lines = CorrectCoordinates(input.records, options);
     result.message = "修正完成！请检查转换后的数据是否符合要求！";
-    result.warnings = std::move(input.warnings);
+    result.NoteUnread(fileName, kCorrectionRecordCapacity, input.linesLeft, "个点");
     return result;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/common/DatFile.hpp"
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
@@ -39,7 +40,7 @@ std::vector<std::string> CorrectCoordinates(const std::vector<DatFields>& record
 
 struct CorrectionInput {
     std::vector<DatFields> records;
-    std::vector<std::string> warnings;  // records left unread beyond the capacity
+    std::size_t linesLeft = 0;  // lines left unread beyond the capacity
 };
 
 // Reads the points of a DAT file by item reading, as the point readers do: every five items make a
@@ -51,11 +52,7 @@ struct CorrectionInput {
 // with a comma, which would split the written record (InputError naming the line).
 CorrectionInput ReadCorrectionInput(const LineList& lines, const std::string& fileName);
 
-struct CorrectionResult {
-    std::vector<std::string> datLines;  // without line ends
-    std::string message;                // the closing message
-    std::vector<std::string> warnings;
-};
+using CorrectionResult = ToolResult;
 
 // Reads, corrects and returns the file's lines and the closing message.
 CorrectionResult CorrectDatFile(const LineList& lines, const std::string& fileName, const CorrectionOptions& options);

@@ -335,8 +335,7 @@ GsiResult GsiToDat(const LineList& lines, const GsiOptions& options, const std::
     if (skipped > 0)
         result.warnings.push_back("文件“" + file + "”中有 " + CountText(skipped) +
                                   " 个数据块没有坐标（字 81、82），如角度、距离观测或测站数据，未转换");
-    if (gathered.linesLeft > 0)
-        result.warnings.push_back(UnreadLinesWarning(file, kGsiLineCapacity, gathered.linesLeft));
+    result.NoteUnread(file, kGsiLineCapacity, gathered.linesLeft);
     return result;
 }
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
@@ -41,13 +42,10 @@ struct GsiOptions {
     std::optional<bool> dropZeroPoints;
 };
 
-struct GsiResult {
-    std::vector<std::string> lines;  // DAT lines
+struct GsiResult : ToolResult {
     std::size_t sourcePoints = 0;    // n: the points (coordinate blocks) found in the file
     std::size_t writtenPoints = 0;   // m: the points written
     std::string zeroNote;            // the zero-point note that opens the message (may be empty)
-    std::string message;
-    std::vector<std::string> warnings;
     std::size_t skippedBlocks = 0;   // blocks without coordinates (observations, set-ups), not converted
 };
 

@@ -9,6 +9,7 @@
 #include "core/common/CharPos.hpp"
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
 #include "core/convert/FieldText.hpp"
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr std::size_t kAttributeChars = 80;  // characters of an annotation before its key
 constexpr std::size_t kKeyChars = 32;
-
-std::string Count(std::size_t n) { return GeneralText(static_cast<double>(n)); }
 
 // Byte offset of the character after the one starting at `pos` (UTF-8).
 std::size_t NextChar(std::string_view text, std::size_t pos) {
@@ -50,9 +49,9 @@ double ReadField(const Annotation& a, std::size_t first, std::size_t count, cons
                  const std::string& fileName) {
     const auto text = CharMid(a.key, first, count);
     if (const auto value = WholeNumber(text)) return *value;
-    throw InputError("第 " + Count(a.number) + " 个高程注记（第 " + Count(a.charPos) + " 个字符处的“!”起）的" + what +
-                         "“" + std::string(text) + "”不是数值（应在注记第 " + Count(kAttributeChars + first) + "–" +
-                         Count(kAttributeChars + first + count - 1) + " 个字符）",
+    throw InputError("第 " + CountText(a.number) + " 个高程注记（第 " + CountText(a.charPos) + " 个字符处的“!”起）的" + what +
+                         "“" + std::string(text) + "”不是数值（应在注记第 " + CountText(kAttributeChars + first) + "–" +
+                         CountText(kAttributeChars + first + count - 1) + " 个字符）",
                      fileName, 1);
 }
 
@@ -65,8 +64,8 @@ NotResult NotToDat(const LineList& lines, const std::string& fileName) {
     std::vector<std::size_t> marks;  // byte offsets of the "!"
     for (std::size_t p = line.find('!'); p != std::string_view::npos; p = line.find('!', p + 1)) marks.push_back(p);
     if (marks.size() > kNotAnnotationCapacity)
-        throw InputError("高程注记（“!”）有 " + Count(marks.size()) + " 个，超过本工具的容量 " +
-                             Count(kNotAnnotationCapacity) + " 个",
+        throw InputError("高程注记（“!”）有 " + CountText(marks.size()) + " 个，超过本工具的容量 " +
+                             CountText(kNotAnnotationCapacity) + " 个",
                          fileName, 1);
     result.annotations = marks.size();
     std::size_t later = 0;
@@ -74,7 +73,7 @@ NotResult NotToDat(const LineList& lines, const std::string& fileName) {
         for (char ch : lines[i]) later += ch == '!';
     if (marks.empty() && !IsBlankText(lines)) {
         if (later > 0)
-            throw InputError("第 1 行没有高程注记（“!”），第 2 行起有 " + Count(later) +
+            throw InputError("第 1 行没有高程注记（“!”），第 2 行起有 " + CountText(later) +
                                  " 个；NOT文件的注记都在第 1 行，本工具只转换第 1 行",
                              fileName);
         throw InputError("没有高程注记：NOT文件的注记都在第 1 行，每个以“!”开头", fileName);
@@ -105,24 +104,24 @@ NotResult NotToDat(const LineList& lines, const std::string& fileName) {
     }
     result.points = kept.size();
 
-    result.datLines.reserve(kept.size());
+    result.lines.reserve(kept.size());
     for (std::size_t c = 0; c < kept.size(); ++c) {
         DatRecord record;
-        record.name = Count(c + 1);
+        record.name = CountText(c + 1);
         record.x = ReadField(kept[c], 1, 11, "北坐标X", fileName);
         record.y = ReadField(kept[c], 15, 10, "东坐标Y", fileName);
         record.z = ReadField(kept[c], 26, 6, "高程Z", fileName);
         // The height keeps the two decimals of the annotation.
-        result.datLines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed2));
+        result.lines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed2));
     }
 
-    result.message = "转换完毕！原文件高程点总数 " + Count(result.annotations) + " 个，发现并剔除重复高程点 " +
-                     Count(result.annotations - result.points) + " 个，实际有效高程点 " + Count(result.points) +
+    result.message = "转换完毕！原文件高程点总数 " + CountText(result.annotations) + " 个，发现并剔除重复高程点 " +
+                     CountText(result.annotations - result.points) + " 个，实际有效高程点 " + CountText(result.points) +
                      " 个。";
 
     if (later > 0)
         result.warnings.push_back(DescribeInputError(
-            "只转换第 1 行的高程注记；第 2 行起另有 " + Count(later) + " 个“!”注记，未转换", fileName, 0));
+            "只转换第 1 行的高程注记；第 2 行起另有 " + CountText(later) + " 个“!”注记，未转换", fileName, 0));
     return result;
 }
 

@@ -13,18 +13,17 @@
 #include <vector>
 
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
 // Annotations on the first line; more are refused.
 inline constexpr std::size_t kNotAnnotationCapacity = 1'000'000;
 
-struct NotResult {
-    std::vector<std::string> datLines;  // without line ends
-    std::size_t annotations = 0;        // "!" found on the first line
-    std::size_t points = 0;             // distinct keys written
-    std::string message;                // the closing message
-    std::vector<std::string> warnings;  // annotations on later lines, which are not converted
+// warnings: annotations on later lines, which are not converted.
+struct NotResult : ToolResult {
+    std::size_t annotations = 0;  // "!" found on the first line
+    std::size_t points = 0;       // distinct keys written
 };
 
 // Converts the decoded lines of a NOT file; only the first line is converted. Characters are

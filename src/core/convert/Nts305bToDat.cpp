@@ -51,8 +51,7 @@ ConvertResult Nts305bToDat(const LineList& lines, const std::string& file) {
         result.lines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed3));
     }
     result.message = "DAT文件已生成！";
-    if (lines.size() > count)
-        result.warnings.push_back(UnreadLinesWarning(file, kNts305bDatLineCapacity, lines.size() - count));
+    result.NoteUnread(file, kNts305bDatLineCapacity, lines.size() - count);
     return result;
 }
 

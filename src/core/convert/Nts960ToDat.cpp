@@ -41,8 +41,7 @@ ConvertResult Nts960ToDat(std::string_view text, const Nts960Options& options, c
         result.lines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed3));
     }
     result.message = "转换完毕！共转换点" + CountText(n) + "个，请检查转换数据是否正确！";
-    if (read.limitReached)
-        result.warnings.push_back(UnreadLinesWarning(file, kNts960RecordCapacity, read.linesLeft, "个点"));
+    if (read.limitReached) result.NoteUnread(file, kNts960RecordCapacity, read.linesLeft, "个点");
     return result;
 }
 

@@ -59,8 +59,7 @@ ConvertResult PaResultToDat(const LineList& lines, const PaResultOptions& option
         result.lines.push_back(FormatDatLine(record, form, form));
     }
     result.message = "转换完毕！共转换坐标点 " + CountText(result.lines.size()) + " 个，请检查！";
-    if (lines.size() > count)
-        result.warnings.push_back(UnreadLinesWarning(file, kPaLineCapacity, lines.size() - count));
+    result.NoteUnread(file, kPaLineCapacity, lines.size() - count);
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
 #include "core/convert/FieldText.hpp"
 
@@ -35,15 +36,13 @@ std::optional<PentaxFields> SplitPentaxLine(std::string_view line) {
                         between(colon[3], close == std::string_view::npos ? line.size() : close)};
 }
 
-std::string Count(std::size_t n) { return GeneralText(static_cast<double>(n)); }
-
 // "第 3、7、12 行", the first few line numbers of a long list followed by "等".
 std::string LineNumberList(const std::vector<std::size_t>& numbers) {
     constexpr std::size_t kShown = 20;
     std::string text = "第 ";
     for (std::size_t i = 0; i < numbers.size() && i < kShown; ++i) {
         if (i > 0) text += "、";
-        text += Count(numbers[i]);
+        text += CountText(numbers[i]);
     }
     text += numbers.size() > kShown ? " 等行" : " 行";
     return text;
@@ -54,7 +53,7 @@ std::string LineNumberList(const std::vector<std::size_t>& numbers) {
 PentaxResult PentaxToDat(const LineList& lines, const std::string& fileName) {
     PentaxResult result;
     const std::size_t read = std::min(lines.size(), kPentaxLineCapacity);
-    result.datLines.reserve(read);
+    result.lines.reserve(read);
     std::vector<std::size_t> skipped;
     for (std::size_t i = 0; i < read; ++i) {
         const auto fields = SplitPentaxLine(lines[i]);
@@ -66,27 +65,23 @@ PentaxResult PentaxToDat(const LineList& lines, const std::string& fileName) {
             throw InputError("编码“" + std::string(fields->code) + "”含有逗号，无法写成以逗号分隔的DAT记录",
                              fileName, i + 1);
         DatRecord record;
-        record.name = Count(result.datLines.size() + 1);
+        record.name = CountText(result.lines.size() + 1);
         record.code = std::string(fields->code);
         record.x = LeadingNumber(fields->x);
         record.y = LeadingNumber(fields->y);
         record.z = LeadingNumber(fields->z);
-        result.datLines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed3));
+        result.lines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed3));
     }
-    result.points = result.datLines.size();
+    result.points = result.lines.size();
     if (result.points == 0 && !IsBlankText(lines))
         throw InputError("没有一行是宾得坐标行“点号:编码:X坐标:Y坐标:Z坐标:”（以冒号分隔，至少四个冒号）", fileName);
-    result.message = "格式转换完毕！共转换点" + Count(result.points) + "个，请检查转换后的DAT数据文件的正确性！";
+    result.message = "格式转换完毕！共转换点" + CountText(result.points) + "个，请检查转换后的DAT数据文件的正确性！";
     if (!skipped.empty())
         result.warnings.push_back(DescribeInputError(
-            "跳过 " + Count(skipped.size()) + " 行（空行，或冒号少于四个、不是“点号:编码:X坐标:Y坐标:Z坐标:”的行）：" +
+            "跳过 " + CountText(skipped.size()) + " 行（空行，或冒号少于四个、不是“点号:编码:X坐标:Y坐标:Z坐标:”的行）：" +
                 LineNumberList(skipped),
             fileName, 0));
-    if (lines.size() > read)
-        result.warnings.push_back(DescribeInputError("超过 " + Count(kPentaxLineCapacity) + " 行，只转换了前 " +
-                                                         Count(kPentaxLineCapacity) + " 行，其后 " +
-                                                         Count(lines.size() - read) + " 行未读取",
-                                                     fileName, 0));
+    result.NoteUnread(fileName, kPentaxLineCapacity, lines.size() - read);
     return result;
 }
 

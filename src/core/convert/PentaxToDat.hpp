@@ -12,17 +12,16 @@
 #include <vector>
 
 #include "core/common/LineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
 // Lines read from a Pentax file; lines beyond are left unread and reported.
 inline constexpr std::size_t kPentaxLineCapacity = 1'000'000;
 
-struct PentaxResult {
-    std::vector<std::string> datLines;  // without line ends
+// warnings: skipped lines, lines left unread.
+struct PentaxResult : ToolResult {
     std::size_t points = 0;
-    std::string message;                 // the closing message
-    std::vector<std::string> warnings;   // skipped lines, lines left unread
 };
 
 // Converts the decoded lines of a Pentax coordinate file. A line with fewer than four colons (a

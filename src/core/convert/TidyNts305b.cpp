@@ -114,8 +114,7 @@ ConvertResult TidyNts305b(const LineList& lines, const std::string& file) {
         result.lines.push_back(std::move(record));
     }
     result.message = "转换完毕！";
-    if (lines.size() > count)
-        result.warnings.push_back(UnreadLinesWarning(file, kNts305bLineCapacity, lines.size() - count));
+    result.NoteUnread(file, kNts305bLineCapacity, lines.size() - count);
     return result;
 }
 

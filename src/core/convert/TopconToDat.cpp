@@ -135,8 +135,7 @@ ConvertResult TopconToDat(const LineList& lines, const TopconOptions& options, c
     if (observed > 0)
         result.warnings.push_back(DescribeInputError(
             "另有 " + CountText(observed) + " 个碎部点（SS行）其后没有坐标行，只有观测值，未转换", file, 0));
-    if (lines.size() > count)
-        result.warnings.push_back(UnreadLinesWarning(file, kTopconLineCapacity, lines.size() - count));
+    result.NoteUnread(file, kTopconLineCapacity, lines.size() - count);
     return result;
 }
 

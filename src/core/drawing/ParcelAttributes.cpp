@@ -6,13 +6,12 @@
 #include <string_view>
 
 #include "core/common/InputError.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
 #include "core/drawing/DxfGroups.hpp"
 
 namespace zelkano {
 namespace {
-
-std::string CountText(std::size_t n) { return GeneralText(static_cast<double>(n)); }
 
 // The two-digit codes of the public-service and religious classes (公共管理与公共服务用地 081-088,
 // 宗教用地 094) as older drawings store them, without the leading zero.

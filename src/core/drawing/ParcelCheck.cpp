@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/common/InputError.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
 #include "core/drawing/DxfGroups.hpp"
 
@@ -20,8 +21,6 @@ constexpr std::string_view kVertex2d = "AcDb2dVertex";
 
 // Edges whose ends come closer than this are taken to meet at a boundary point, not to cross.
 constexpr double kMeetingDistance = 0.01;
-
-std::string CountText(std::size_t n) { return GeneralText(static_cast<double>(n)); }
 
 [[noreturn]] void ThrowCapacity(const std::string& what, std::size_t capacity, const std::string& file = {},
                                 std::size_t line = 0) {

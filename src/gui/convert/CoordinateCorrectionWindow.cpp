@@ -48,7 +48,7 @@ void CoordinateCorrectionWindow::Correct() {
     CorrectionResult result;
     RunLong("正在修正…", [&] {
         result = CorrectDatFile(ReadTextLines(inputPath), inputPath, options);
-        WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
+        WriteTextLines(FromQ(output), result.lines, TextEncoding::Cp936);
     });
     ShowResult(ToQ(result.message), result.warnings);
 }

@@ -31,7 +31,7 @@ void GsiToDatWindow::Convert() {
     const GsiOptions options{ui_->Option2->isChecked(), ui_->Check1->isChecked()};
     ConvertFile(input_, "南方DAT文件(*.DAT)|*.DAT", [options](std::string text, const std::string& file) {
         GsiResult result = GsiToDat(LineList(std::move(text)), options, file);
-        return ConvertResult{std::move(result.lines), std::move(result.message), std::move(result.warnings)};
+        return ConvertResult(std::move(result));  // the figures of the GSI result are in its message
     });
 }
 

@@ -35,7 +35,7 @@ void NotToDatWindow::Convert() {
     NotResult result;
     RunLong("正在转换…", [&] {
         result = NotToDat(lines, inputPath);
-        WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
+        WriteTextLines(FromQ(output), result.lines, TextEncoding::Cp936);
     });
     ShowResult(ToQ(result.message), result.warnings);
     Windows().CloseMain();

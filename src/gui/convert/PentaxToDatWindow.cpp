@@ -34,7 +34,7 @@ void PentaxToDatWindow::Convert() {
     PentaxResult result;
     RunLong("正在转换…", [&] {
         result = PentaxToDat(lines, inputPath);
-        WriteTextLines(FromQ(output), result.datLines, TextEncoding::Cp936);
+        WriteTextLines(FromQ(output), result.lines, TextEncoding::Cp936);
     });
     ShowResult(ToQ(result.message), result.warnings);
     EndProgram();

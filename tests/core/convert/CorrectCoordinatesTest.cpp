@@ -99,7 +99,7 @@ TEST(CorrectDatFile, ReadsPointsAcrossLinesAsThePointReadersDo) {
         {" \r\n\r\n", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CorrectDatFile(LineList(c.text), "p.dat", {0, 0, 0, CodeOption::Keep}).datLines, c.expected)
+        EXPECT_EQ(CorrectDatFile(LineList(c.text), "p.dat", {0, 0, 0, CodeOption::Keep}).lines, c.expected)
             << c.text;
 }
 
@@ -107,9 +107,9 @@ TEST(CorrectDatFile, StopsAtItsCapacityAndSaysHowManyLinesWereLeft) {
     std::string text;
     for (std::size_t i = 0; i < kCorrectionRecordCapacity + 1; ++i) text += "1,DX,1,2,3\r\n";
     const auto result = CorrectDatFile(LineList(std::move(text)), "p.dat", {});
-    EXPECT_EQ(result.datLines.size(), kCorrectionRecordCapacity);
+    EXPECT_EQ(result.lines.size(), kCorrectionRecordCapacity);
     ASSERT_EQ(result.warnings.size(), 1u);
-    EXPECT_NE(result.warnings[0].find("其后 1 行未读取"), std::string::npos) << result.warnings[0];
+    EXPECT_NE(result.warnings[0].find("其后 1 行未读入"), std::string::npos) << result.warnings[0];
 }
 
 // Mixed line ends, a blank line, blanks around items, an empty height, a last line without a
@@ -117,7 +117,7 @@ TEST(CorrectDatFile, StopsAtItsCapacityAndSaysHowManyLinesWereLeft) {
 TEST(CorrectDatFile, CorrectsAFileToTheExpectedBytes) {
     const auto result = CorrectDatFile(ReadTextLines(TestDataPath("convert/correct/local.dat")), "local.dat",
                                        {400000, 3000000, 0, CodeOption::StripDigits});
-    EXPECT_EQ(DatFileBytes(result.datLines), ReadFileBytes(TestDataPath("convert/correct/local-strip-digits.dat")));
+    EXPECT_EQ(DatFileBytes(result.lines), ReadFileBytes(TestDataPath("convert/correct/local-strip-digits.dat")));
     EXPECT_EQ(result.message, "修正完成！请检查转换后的数据是否符合要求！");
     EXPECT_TRUE(result.warnings.empty());
 }

@@ -23,10 +23,10 @@ struct NoPointCase {
 };
 
 const std::function<std::size_t(const LineList&)> kPentax = [](const LineList& l) {
-    return PentaxToDat(l, "f.txt").datLines.size();
+    return PentaxToDat(l, "f.txt").lines.size();
 };
 const std::function<std::size_t(const LineList&)> kNot = [](const LineList& l) {
-    return NotToDat(l, "f.txt").datLines.size();
+    return NotToDat(l, "f.txt").lines.size();
 };
 const std::function<std::size_t(const LineList&)> kTidy = [](const LineList& l) {
     return TidyNts305b(l, "f.txt").lines.size();

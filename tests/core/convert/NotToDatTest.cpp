@@ -27,7 +27,7 @@ const std::string K2 = Key(" 239201.300", "250998.250", "  12.5");
 TEST(NotToDat, WritesARepeatedAnnotationOnceAndCountsIt) {
     const auto result =
         NotToDat(LineList(Annotation(K1, "高程点 宋体") + Annotation(K2) + Annotation(K1) + "\r\n"), "m.NOT");
-    EXPECT_EQ(result.datLines,
+    EXPECT_EQ(result.lines,
               (std::vector<std::string>{"1,,250991.594,239195.566,452.76", "2,,250998.250,239201.300,12.50"}));
     EXPECT_EQ(result.annotations, 3u);
     EXPECT_EQ(result.points, 2u);
@@ -37,7 +37,7 @@ TEST(NotToDat, WritesARepeatedAnnotationOnceAndCountsIt) {
 
 TEST(NotToDat, ConvertsOnlyTheFirstLineAndWarnsOfAnnotationsBelow) {
     const auto result = NotToDat(LineList(Annotation(K1) + "\r\n" + Annotation(K2) + Annotation(K2) + "\r\n"), "m.NOT");
-    EXPECT_EQ(result.datLines, (std::vector<std::string>{"1,,250991.594,239195.566,452.76"}));
+    EXPECT_EQ(result.lines, (std::vector<std::string>{"1,,250991.594,239195.566,452.76"}));
     ASSERT_EQ(result.warnings.size(), 1u);
     EXPECT_NE(result.warnings[0].find("另有 2 个"), std::string::npos) << result.warnings[0];
 }
@@ -45,7 +45,7 @@ TEST(NotToDat, ConvertsOnlyTheFirstLineAndWarnsOfAnnotationsBelow) {
 TEST(NotToDat, AFileOfBlankLinesGivesNoPoints) {
     for (const char* text : {"", "\r\n", " \r\n\r\n"}) {
         const auto result = NotToDat(LineList(text), "m.NOT");
-        EXPECT_TRUE(result.datLines.empty());
+        EXPECT_TRUE(result.lines.empty());
         EXPECT_EQ(result.message, "转换完毕！原文件高程点总数 0 个，发现并剔除重复高程点 0 个，实际有效高程点 0 个。");
     }
 }
@@ -53,8 +53,8 @@ TEST(NotToDat, AFileOfBlankLinesGivesNoPoints) {
 // An editor that trims trailing blanks shortens the last annotation; its key must not shift.
 TEST(NotToDat, ReadsALastAnnotationWhoseTrailingBlanksWereTrimmed) {
     const auto result = NotToDat(LineList(Annotation(K1) + Annotation(Key(" 239201.300", "250998.250", "  12  "))), "m");
-    ASSERT_EQ(result.datLines.size(), 2u);
-    EXPECT_EQ(result.datLines[1], "2,,250998.250,239201.300,12.00");
+    ASSERT_EQ(result.lines.size(), 2u);
+    EXPECT_EQ(result.lines[1], "2,,250998.250,239201.300,12.00");
 }
 
 struct BadKeyCase {
@@ -121,7 +121,7 @@ TEST(NotToDat, DropsRepeatsLikeComparingEveryPair) {
         ASSERT_EQ(result.points, expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             const auto alone = NotToDat(LineList(Annotation(expected[i])), "m.NOT");
-            EXPECT_EQ(result.datLines[i].substr(result.datLines[i].find(',')), alone.datLines[0].substr(1));
+            EXPECT_EQ(result.lines[i].substr(result.lines[i].find(',')), alone.lines[0].substr(1));
         }
     }
 }
@@ -129,7 +129,7 @@ TEST(NotToDat, DropsRepeatsLikeComparingEveryPair) {
 // Several annotations with Chinese attributes, repeats, the last key trimmed, a second line.
 TEST(NotToDat, ConvertsAMapFileToTheExpectedBytes) {
     const auto result = NotToDat(ReadTextLines(TestDataPath("convert/not/map.NOT")), "map.NOT");
-    EXPECT_EQ(DatFileBytes(result.datLines), ReadFileBytes(TestDataPath("convert/not/map.dat")));
+    EXPECT_EQ(DatFileBytes(result.lines), ReadFileBytes(TestDataPath("convert/not/map.dat")));
     EXPECT_EQ(result.message, "转换完毕！原文件高程点总数 5 个，发现并剔除重复高程点 2 个，实际有效高程点 3 个。");
     EXPECT_EQ(result.warnings.size(), 1u);
 }
