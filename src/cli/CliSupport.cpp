@@ -16,7 +16,7 @@ std::string InputName(const std::string& path) { return path == "-" ? "标准输
 std::string OutputName(const std::string& path) { return path == "-" ? "标准输出" : path; }
 
 std::string ReadInput(const std::string& path) {
-    if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    if (path == "-") return ReadStandardInput();
     return ReadFileBytes(path);
 }
 

@@ -2,4 +2,9 @@
 
 #include "cli/CliSupport.hpp"
 
-int main(int argc, char** argv) { return zelkano::cli::Run(argc, argv, std::cout, std::cerr); }
+#include "core/common/OutputFile.hpp"
+
+int main(int argc, char** argv) {
+    zelkano::InstallInterruptCleanup();
+    return zelkano::cli::Run(argc, argv, std::cout, std::cerr);
+}

@@ -143,6 +143,10 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
 }  // namespace
 
 std::string DecodeInputText(std::string&& bytes, TextEncoding encoding, const std::string& file) {
+    // A NUL byte is never text: a number read up to it would be cut short without a word.
+    if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size()))
+        throw InputError("含有空字节（NUL），不是文本文件", file,
+                         LineOfOffset(bytes, static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data())));
     if (IsAscii(bytes)) return std::move(bytes);
     if (encoding == TextEncoding::Utf8) {
         const std::size_t bad = FirstInvalidUtf8(bytes);

@@ -1,6 +1,7 @@
 #pragma once
 // Every output file is written through OutputFile: the bytes go to a temporary file beside the
-// target, and only Commit() renames it over the target. A tool commits after its whole operation
+// target, and only Commit() renames it over the target. A link is written through to its file; a
+// device or a pipe is written directly; a read-only file is refused. A tool commits after its whole operation
 // has succeeded, so a failure (bad input found late, a full disk, an unmappable character) leaves
 // neither a partial file nor a changed one. Appending tools copy the old content into the
 // temporary file first.
@@ -30,16 +31,29 @@ public:
     void Stage();
     void Publish();
     const std::filesystem::path& Target() const { return target_; }
+    // The file that Publish replaces: the target, or the file a link given as target points to.
+    const std::filesystem::path& PublishedFile() const { return direct_ ? target_ : publishAs_; }
 
 private:
     void Flush();
     void Discard() noexcept;
 
     std::filesystem::path target_;
+    std::filesystem::path publishAs_;
     std::filesystem::path temp_;
     int fd_ = -1;
+    int slot_ = -1;        // registration for the removal on interruption
+    bool direct_ = false;  // a device or pipe, written to directly
     std::string buffer_;
 };
+
+// Removes the temporary files of the runs in progress when the program is interrupted (Ctrl+C,
+// SIGTERM, SIGHUP), then lets the signal end it. A run killed outright (SIGKILL) leaves its
+// temporary file behind; the next output written into that folder removes it.
+void InstallInterruptCleanup();
+
+// "<folder>/.<name>.zelkano-<pid>-XXXXXX": the mkstemp pattern of a temporary file beside target.
+std::string TemporaryFilePattern(const std::filesystem::path& target);
 
 // Text lines for a file: UTF-8 in, code page 936 (or UTF-8) out, each line ended by CR LF.
 class TextFileWriter {
@@ -53,6 +67,7 @@ public:
     void Stage();
     void Publish() { file_.Publish(); }
     const std::filesystem::path& Target() const { return file_.Target(); }
+    const std::filesystem::path& PublishedFile() const { return file_.PublishedFile(); }
     // The file itself, for bytes that are already encoded (a drawing rewritten byte for byte).
     OutputFile& Raw() {
         FlushPending();

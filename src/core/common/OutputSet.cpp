@@ -26,11 +26,12 @@ class Backup {
 public:
     explicit Backup(const fs::path& target) : target_(target) {
         std::error_code ec;
-        if (!fs::exists(target_, ec)) return;
-        const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-        std::string name = ".";
-        name.append(target_.filename().string()).append(".zelkano-old-XXXXXX");
-        std::string pattern = (folder / name).string();
+        const fs::file_status status = fs::status(target_, ec);
+        // A device or a pipe is written directly and has nothing to put back.
+        replaceable_ = !fs::exists(status) || fs::is_regular_file(status);
+        if (!fs::exists(status) || !replaceable_) return;
+        std::string pattern = TemporaryFilePattern(target_);
+        pattern.insert(pattern.size() - 6, "old-");
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0) throw InputError(std::string("无法备份原文件：") + std::strerror(errno), DisplayName(target_), 0, ErrorKind::Io);
         ::close(fd);
@@ -46,6 +47,7 @@ public:
     // Puts the old file back (or removes the new one when there was none).
     void Restore() noexcept {
         std::error_code ec;
+        if (!replaceable_) return;
         if (saved_.empty()) {
             fs::remove(target_, ec);
         } else {
@@ -63,6 +65,7 @@ public:
 private:
     fs::path target_;
     fs::path saved_;
+    bool replaceable_ = true;
 };
 
 }  // namespace
@@ -108,7 +111,7 @@ void OutputSet::Commit() {
     std::size_t published = 0;
     try {
         for (auto& file : files_) {
-            backups.emplace_back(file->Target());
+            backups.emplace_back(file->PublishedFile());
             file->Publish();
             ++published;
         }

@@ -9,11 +9,23 @@
 
 namespace zelkano {
 
-// The file's bytes. Throws InputError when it cannot be read (missing, a folder, no permission).
-std::string ReadFileBytes(const std::filesystem::path& path);
+// The most that any input is read to: far beyond the largest drawing a tool handles (tens of
+// millions of lines), and a stop for inputs that never end (a device, an endless pipe), which would
+// otherwise be read until memory runs out.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
 
-// The file decoded to UTF-8 and split into lines.
+// The file's bytes. Throws InputError when it cannot be read (missing, a folder, no permission) or
+// is larger than kMaxInputBytes.
+std::string ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxInputBytes);
+// Standard input's bytes, with the same limit.
+std::string ReadStandardInput();
+
+// The file decoded to UTF-8 (bytes that are not valid text are refused) and split into lines.
 LineList ReadTextLines(const std::filesystem::path& path, TextEncoding encoding = TextEncoding::Cp936);
+
+// The reason of a failed system call (errno) in the words a message gives it: "权限不足",
+// "磁盘空间不足" …, the system's own text for the rare others.
+std::string SystemReason(int error);
 
 // The name of a file as messages show it.
 std::string DisplayName(const std::filesystem::path& path);

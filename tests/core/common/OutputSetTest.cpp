@@ -1,7 +1,11 @@
 // The one commit of a run's outputs: every file or none, never over an input; and the reading
 // check that refuses bytes that are not text in the chosen encoding.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <string_view>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +13,7 @@
 #include "TempFolder.hpp"
 #include "core/common/Encoding.hpp"
 #include "core/common/InputError.hpp"
+#include "core/common/OutputFile.hpp"
 #include "core/common/OutputSet.hpp"
 #include "core/common/TextFile.hpp"
 
@@ -85,18 +90,20 @@ TEST(OutputSet, RefusesOneFileNamedAsTwoOutputs) {
 }
 
 TEST(DecodeInputText, RefusesBytesThatAreNotTextAtTheirLine) {
+    using namespace std::string_view_literals;
     struct Case {
-        const char* bytes;
+        std::string_view bytes;
         TextEncoding encoding;
         std::size_t line;  // 0: accepted
     };
     const Case cases[] = {
-        {"a\r\n\xD6\xD0\r\n", TextEncoding::Cp936, 0},              // 中 in code page 936
-        {"a\r\nb\r\n\xE4\xB8\xAD\r\n", TextEncoding::Cp936, 3},      // UTF-8 中: its last byte leads nothing
-        {"a\r\nb\r\n\xFF\xFE\r\n", TextEncoding::Cp936, 3},          // 0xFF starts nothing in 936
-        {"a\rb\r\x80\x80\x81\r", TextEncoding::Cp936, 3},            // a lead byte without its trail, lone CR ends
-        {"a\n\xE4\xB8\xAD\n", TextEncoding::Utf8, 0},
-        {"a\n\xD6\xD0\n", TextEncoding::Utf8, 2},                    // 936 bytes read as UTF-8
+        {"a\r\n\xD6\xD0\r\n"sv, TextEncoding::Cp936, 0},          // 中 in code page 936
+        {"a\r\nb\r\n\xE4\xB8\xAD\r\n"sv, TextEncoding::Cp936, 3},  // UTF-8 中: its last byte leads nothing
+        {"a\r\nb\r\n\xFF\xFE\r\n"sv, TextEncoding::Cp936, 3},      // 0xFF starts nothing in 936
+        {"a\rb\r\x80\x80\x81\r"sv, TextEncoding::Cp936, 3},        // a lead byte without its trail, lone CR ends
+        {"a\n\xE4\xB8\xAD\n"sv, TextEncoding::Utf8, 0},
+        {"a\n\xD6\xD0\n"sv, TextEncoding::Utf8, 2},                // 936 bytes read as UTF-8
+        {"1,,2,3,4\r\n5,,12\0,7,8\r\n"sv, TextEncoding::Cp936, 2},  // a NUL would cut "12" short
     };
     for (const auto& c : cases) {
         try {
@@ -106,6 +113,83 @@ TEST(DecodeInputText, RefusesBytesThatAreNotTextAtTheirLine) {
             EXPECT_EQ(e.Line(), c.line) << c.bytes;
             EXPECT_EQ(e.File(), "in.txt");
         }
+    }
+}
+
+TEST(OutputFile, WritesThroughALinkAndKeepsTheLink) {
+    TempFolder dir;
+    Put(dir.Path() / "real.dat", "old");
+    fs::create_symlink("real.dat", dir.Path() / "link.dat");
+    OutputFile file(dir.Path() / "link.dat");
+    file.Write("new");
+    file.Commit();
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.dat"));
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "real.dat"), "new");
+}
+
+TEST(OutputFile, RefusesAReadOnlyFileEvenForTheSuperuser) {
+    TempFolder dir;
+    Put(dir.Path() / "done.dat", "checked");
+    fs::permissions(dir.Path() / "done.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_THROW(OutputFile(dir.Path() / "done.dat"), InputError);
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "done.dat"), "checked");
+}
+
+TEST(OutputFile, WritesDevicesDirectlyAndNamesTheReasonOfAFailure) {
+    {
+        OutputFile null("/dev/null");
+        null.Write("discarded");
+        null.Commit();
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    try {
+        OutputFile full("/dev/full");  // every write fails as on a full disk
+        full.Write("x");
+        full.Commit();
+        ADD_FAILURE() << "a write to /dev/full succeeded";
+    } catch (const InputError& e) {
+        EXPECT_NE(e.Message().find("磁盘空间不足"), std::string::npos) << e.what();
+    }
+}
+
+TEST(OutputFile, RemovesTemporaryFilesLeftByKilledRuns) {
+    TempFolder dir;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = ".a.dat.zelkano-" + std::to_string(gone) + "-Ab12Cd";
+    const std::string running = ".b.dat.zelkano-1-Ab12Cd";  // process 1 never ends
+    Put(dir.Path() / stale, "half");
+    Put(dir.Path() / running, "half");
+    OutputFile file(dir.Path() / "c.dat");
+    file.Commit();
+    EXPECT_FALSE(fs::exists(dir.Path() / stale));
+    EXPECT_TRUE(fs::exists(dir.Path() / running));
+}
+
+TEST(OutputFile, RemovesItsTemporaryFileWhenTheRunIsInterrupted) {
+    TempFolder dir;
+    const pid_t child = fork();
+    if (child == 0) {
+        InstallInterruptCleanup();
+        OutputFile file(dir.Path() / "out.dat");
+        file.Write("part");
+        ::raise(SIGTERM);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(EntriesIn(dir.Path()), 0u);
+}
+
+TEST(ReadFileBytes, StopsAnInputThatNeverEnds) {
+    try {
+        ReadFileBytes("/dev/zero", std::size_t{1} << 20);
+        ADD_FAILURE() << "/dev/zero read to its end";
+    } catch (const InputError& e) {
+        EXPECT_EQ(e.Kind(), ErrorKind::Capacity);
+        EXPECT_EQ(e.File(), "/dev/zero");
     }
 }
 
