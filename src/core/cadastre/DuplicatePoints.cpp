@@ -248,6 +248,7 @@ DatStream ReadDatStream(std::string_view text, const std::string& fileName) {
     stream.text = text;
     if (!ReadPlainItems(text, stream)) {
         const DatItems items = ReadDatItems(text, kDatDuplicateCapacity);
+        RefuseItemWithLineBreak(items.brokenItemLine, fileName);
         stream.usesOwned = true;
         stream.limitReached = items.limitReached;
         for (const auto& f : items.records) {

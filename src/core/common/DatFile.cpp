@@ -1,5 +1,6 @@
 #include "core/common/DatFile.hpp"
 
+#include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
 
 namespace zelkano {
@@ -56,7 +57,9 @@ public:
             const auto close = text_.find('"', pos_ + 1);
             const auto end = close == std::string_view::npos ? text_.size() : close;
             item = std::string(text_.substr(pos_ + 1, end - pos_ - 1));
-            line_ += CountLineEnds(item);
+            const std::size_t ends = CountLineEnds(item);
+            if (ends > 0 && brokenItemLine_ == 0) brokenItemLine_ = line_;
+            line_ += ends;
             pos_ = close == std::string_view::npos ? text_.size() : close + 1;
             while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
         } else {
@@ -72,6 +75,8 @@ public:
 
     // The 1-based line on which the last item returned by Next() began.
     std::size_t ItemLine() const { return itemLine_; }
+    // The line of the first double-quoted item that holds a line break, 0 when none does.
+    std::size_t BrokenItemLine() const { return brokenItemLine_; }
     // Whether that item was the last of its line (ended by a line end or the end of the text).
     bool ItemEndedLine() const { return !afterComma_; }
 
@@ -128,6 +133,7 @@ private:
     bool afterComma_ = false;
     std::size_t line_ = 1;
     std::size_t itemLine_ = 1;
+    std::size_t brokenItemLine_ = 0;
 };
 
 }  // namespace
@@ -152,6 +158,7 @@ DatItems ReadDatItems(std::string_view text, std::size_t limit) {
         }
     }
     result.leftoverItems = filled;
+    result.brokenItemLine = reader.BrokenItemLine();
     return result;
 }
 
@@ -180,6 +187,7 @@ ItemRecords ReadItemRecords(std::string_view text, std::size_t itemsPerRecord, s
             }
         }
     }
+    result.brokenItemLine = reader.BrokenItemLine();
     if (filled != 0) {
         result.leftoverItems = filled;
         result.leftoverLine = result.lines.back();
@@ -187,6 +195,11 @@ ItemRecords ReadItemRecords(std::string_view text, std::size_t itemsPerRecord, s
         result.items.resize(result.items.size() - filled);
     }
     return result;
+}
+
+void RefuseItemWithLineBreak(std::size_t brokenItemLine, const std::string& file) {
+    if (brokenItemLine != 0)
+        throw InputError("带双引号的项含有换行：写出时一条记录会断成两行，请先改正文件", file, brokenItemLine);
 }
 
 std::optional<DatFields> SplitDatLine(std::string_view line) {

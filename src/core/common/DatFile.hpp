@@ -53,6 +53,7 @@ struct DatItems {
     std::vector<DatFields> records;
     std::size_t leftoverItems = 0;  // items after the last whole record (0 to 4)
     bool limitReached = false;      // stopped at the limit with more text left
+    std::size_t brokenItemLine = 0; // the line of the first quoted item that holds a line break
 };
 DatItems ReadDatItems(std::string_view text, std::size_t limit);
 
@@ -72,7 +73,13 @@ struct ItemRecords {
     // has one too many, and every record after it is shifted.
     std::size_t straddleLine = 0;
     std::size_t straddleEndLine = 0;
+    std::size_t brokenItemLine = 0;   // the line of the first quoted item that holds a line break
 };
+
+// A double-quoted item may hold a comma, but not a line break: written into one output record it
+// would split the record (and could start a section of its own in the files that read it).
+// Refuses (InputError) when brokenItemLine is not 0.
+void RefuseItemWithLineBreak(std::size_t brokenItemLine, const std::string& file);
 ItemRecords ReadItemRecords(std::string_view text, std::size_t itemsPerRecord, std::size_t limit);
 
 // Line splitting: the texts before the first, second, third and fourth commas and the rest of the

@@ -2,6 +2,11 @@
 
 namespace zelkano {
 
+void RefuseLineBreak(std::string_view typed, const std::string& field) {
+    if (typed.find_first_of("\r\n") != std::string_view::npos)
+        throw InputError("“" + field + "”含有换行，不能写进文件", {}, 0, ErrorKind::Usage);
+}
+
 std::string DescribeInputError(const std::string& message, const std::string& file, std::size_t line) {
     if (file.empty()) return line == 0 ? message : "第 " + std::to_string(line) + " 行：" + message;
     std::string text = "文件“" + file + "”";

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zelkano {
 
@@ -34,6 +35,11 @@ private:
     std::size_t line_;
     ErrorKind kind_;
 };
+
+// A typed text that a tool writes into a file as a field or a line may not hold a line break: it
+// would add lines (entities of a drawing, records of a point file) that nobody typed. Refuses
+// (InputError, kind Usage) naming the field as the window calls it.
+void RefuseLineBreak(std::string_view typed, const std::string& field);
 
 // "文件“a.dat”第 12 行：message", "文件“a.dat”：message" or just the message.
 std::string DescribeInputError(const std::string& message, const std::string& file, std::size_t line);

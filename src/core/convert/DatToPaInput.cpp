@@ -24,6 +24,7 @@ double WithoutZone(double y) {
 
 ConvertResult DatToPaInput(std::string_view datText, const DatToPaOptions& options, const std::string& file) {
     const ItemRecords read = ReadItemRecords(datText, 5, kDatToPaPointCapacity);
+    RefuseItemWithLineBreak(read.brokenItemLine, file);
     if (read.limitReached)
         throw InputError("点数超过了一次最多转换 " + CountText(kDatToPaPointCapacity) + " 个点的容量，请把文件分开转换",
                          file);

@@ -19,6 +19,7 @@ double Field(const std::string& text, const char* what, const std::string& file,
 
 ConvertResult Nts960ToDat(std::string_view text, const Nts960Options& options, const std::string& file) {
     const ItemRecords read = ReadItemRecords(text, kItemsPerRecord, kNts960RecordCapacity);
+    RefuseItemWithLineBreak(read.brokenItemLine, file);
     // Items left over mean that some line lacks a field or its trailing comma: every record after
     // it would be shifted into the wrong fields, so nothing is converted.
     if (read.leftoverItems != 0)

@@ -11,6 +11,8 @@ std::string LandClassChangeResult::Message() const {
 
 LandClassChangeResult ChangeLandClass(std::string_view dxf, std::string_view oldCode, std::string_view newCode,
                                       TextEncoding encoding, const ByteSink& out, std::size_t maxLines) {
+    RefuseLineBreak(oldCode, "原线条地类代码");
+    RefuseLineBreak(newCode, "批量修改为");
     const std::string oldBytes = EncodeText(oldCode, encoding);
     const std::string newBytes = EncodeText(newCode, encoding);
     LandClassChangeResult result;

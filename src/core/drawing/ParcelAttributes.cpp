@@ -153,6 +153,10 @@ std::string ParcelAttributeResult::Message(std::string_view errorFile) const {
 
 ParcelAttributeResult CheckParcelAttributes(const DxfLineList& lines, const ParcelAttributeOptions& options,
                                             TextEncoding encoding, std::size_t maxErrors) {
+    const std::pair<const std::string*, const char*> typed[] = {
+        {&options.county, "县级区划代码"}, {&options.township, "乡镇"}, {&options.village, "村"},
+        {&options.ownership, "权属识别码"}, {&options.group, "组"}};
+    for (const auto& [text, field] : typed) RefuseLineBreak(*text, field);
     ParcelAttributeResult result = AttributeCheck(lines, options, encoding, maxErrors).Run();
     if (lines.UnreadLines() > 0)
         result.warnings.push_back("文件超过 " + CountText(lines.size()) + " 行，其后的 " +

@@ -61,6 +61,14 @@ TEST(DatToPaInput, RefusesWhatItCannotRead) {
         EXPECT_EQ(e.Line(), 2u);
     }
     EXPECT_THROW(DatToPaInput("1,,1,2,3\r\n2,,1,2\r\n", DatToPaOptions{}, "p.dat"), InputError);
+    // A quoted name may hold a comma but not a line break: written into the block it would split
+    // the record and could start a section header of its own.
+    try {
+        DatToPaInput("1,,1,2,3\r\n\"P\r\n[EARTHUNKNOWNDATA]\",,1,2,3\r\n", DatToPaOptions{}, "p.dat");
+        ADD_FAILURE() << "a quoted line break was accepted";
+    } catch (const InputError& e) {
+        EXPECT_EQ(e.Line(), 2u);
+    }
     std::string many;
     for (std::size_t i = 0; i <= kDatToPaPointCapacity; ++i) many += "P,,1,2,3\r\n";
     EXPECT_THROW(DatToPaInput(many, DatToPaOptions{}, "p.dat"), InputError);

@@ -68,6 +68,9 @@ TEST(LandClassChangeCapacity, CopiesTheLinesBeyondItUnchangedAndWarns) {
 
 TEST(LandClassChangeCodes, ThatTheFileCannotHoldAreRefused) {
     EXPECT_THROW(Change("DLDM\r\n1000\r\n114\r\n", "114", "😀"), InputError);
+    // A line break in a typed code would write lines (here a LINE entity) into the drawing.
+    EXPECT_THROW(Change("DLDM\r\n1000\r\n114\r\n", "114", "012\r\n  0\r\nLINE"), InputError);
+    EXPECT_THROW(Change("DLDM\r\n1000\r\n114\r\n", "114\n", "012"), InputError);
 }
 
 }  // namespace
