@@ -16,18 +16,17 @@ Action DefineBlockProcess(CLI::App& command) {
         std::string lab, line, boundary, xy, lin, stateLimit = "100", collectiveLimit = "150", outDir;
     };
     auto o = std::make_shared<Options>();
-    command.add_option("LAB", o->lab, "boundary-point file (.lab): point number, Y, X")->required();
-    command.add_option("LINE", o->line, "parcel-line file (.line)")->required();
-    command.add_option("BOUNDARY", o->boundary, "block boundary points (.lab or .txt): any, Y, X")->required();
-    command.add_option("--xy", o->xy, "boundary-point result file (default: LAB with .xy in place of .lab)");
-    command.add_option("--lin", o->lin, "parcel-link file (default: LINE with .lin in place of .line)");
+    command.add_option("LAB", o->lab, "界址点文件（.lab）：点号,Y,X")->required();
+    command.add_option("LINE", o->line, "宗地线文件（.line）")->required();
+    command.add_option("BOUNDARY", o->boundary, "街坊外围界址点文件（.lab 或 .txt）：任意,Y,X")->required();
+    command.add_option("--xy", o->xy, "界址点成果文件（默认：LAB 的扩展名换成 .xy，如 a.lab → a.xy）");
+    command.add_option("--lin", o->lin, "宗地连接文件（默认：LINE 的扩展名换成 .lin，如 a.line → a.lin）");
     AddNumberOption(command, "--state-limit", o->stateLimit, "国有土地界址边长限差，米")->default_str("100");
     AddNumberOption(command, "--collective-limit", o->collectiveLimit, "集体土地（地类 100）界址边长限差，米")
         ->default_str("150");
     AddOutDirOption(command, o->outDir);
-    command.footer("Writes the xy and lin files, and the report files of the checks that found something "
-                   "into --out-dir. Prints the lines that the run shows on its message window, then the "
-                   "summary.");
+    command.footer("写出 xy 与 lin 文件；哪项检查发现问题，就把它的报告写入 --out-dir。这些文件一起写出：有一个"
+                   "写不成，就一个也不写。屏幕上先显示处理信息，再显示汇总。");
     return [o](const CliContext& context) {
         const LineList lab = ReadInputLines(context, o->lab);
         const LineList line = ReadInputLines(context, o->line);
@@ -61,9 +60,9 @@ Action DefineBlockProcess(CLI::App& command) {
 
 Action DefineLinReclass(CLI::App& command) {
     auto io = std::make_shared<InputOutput>();
-    AddInputOutput(command, *io, "lin file");
-    command.footer("Replaces each old land class (second field) by its class of the second national land "
-                   "survey; classes without a counterpart become \"需手动修改的地类\" + the old class.");
+    AddInputOutput(command, *io, "lin 文件");
+    command.footer("把每行第二项的旧地类换成第二次全国土地调查的地类（221 → 061，11 → 100）；没有对应地类的"
+                   "写成“需手动修改的地类”加原地类。");
     return [io](const CliContext& context) {
         WriteAndReport(context, *io, LinReclass(ReadInputLines(context, io->input), InputName(io->input)));
     };
@@ -71,8 +70,8 @@ Action DefineLinReclass(CLI::App& command) {
 
 Action DefineLinClasses(CLI::App& command) {
     auto io = std::make_shared<InputOutput>();
-    AddInputOutput(command, *io, "lin file");
-    command.footer("Lists each distinct land class once, ascending.");
+    AddInputOutput(command, *io, "lin 文件");
+    command.footer("出现过的每个地类列一次，从小到大。");
     return [io](const CliContext& context) {
         WriteAndReport(context, *io, LinClasses(ReadInputLines(context, io->input), InputName(io->input)));
     };
@@ -88,7 +87,7 @@ Action DefineSort(CLI::App& command, SortResult (*sort)(const LineList&, const s
     };
     auto o = std::make_shared<Options>();
     AddInputOutput(command, o->io, inputHelp);
-    command.add_flag("--descending", o->descending, "sort from the largest key down (default: ascending)");
+    command.add_flag("--descending", o->descending, "从大到小排序（默认从小到大）");
     return [o, sort](const CliContext& context) {
         WriteAndReport(context, o->io,
                        sort(ReadInputLines(context, o->io.input), InputName(o->io.input),
@@ -99,13 +98,13 @@ Action DefineSort(CLI::App& command, SortResult (*sort)(const LineList&, const s
 }  // namespace
 
 Action DefineLinSort(CLI::App& command) {
-    command.footer("Key: the sequence number after the second hyphen of the parcel number.");
-    return DefineSort(command, LinSort, "lin file (at most 10000 lines)");
+    command.footer("按宗地号第二个“-”之后的顺序号排序。");
+    return DefineSort(command, LinSort, "lin 文件（最多 10000 行）");
 }
 
 Action DefineXySort(CLI::App& command) {
-    command.footer("Key: the point number, rounded to an integer.");
-    return DefineSort(command, XySort, "xy file");
+    command.footer("按点号排序，点号四舍五入为整数写出。");
+    return DefineSort(command, XySort, "xy 文件");
 }
 
 Action DefineLabDuplicates(CLI::App& command) {
@@ -114,9 +113,10 @@ Action DefineLabDuplicates(CLI::App& command) {
         std::string dx, dy;
     };
     auto o = std::make_shared<Options>();
-    AddInputOutput(command, o->io, "lab file");
+    AddInputOutput(command, o->io, "lab 文件");
     AddNumberOption(command, "--dx", o->dx, "X 限差，米（默认 0：只查完全重合的点）");
     AddNumberOption(command, "--dy", o->dy, "Y 限差，米（默认 0）");
+    command.footer("按文件次序列出 X、Y 差值都在限差以内（含等于）的每一对 lab 点，每行“n,重复点:点号,点号”。");
     return [o](const CliContext& context) {
         WriteAndReport(context, o->io,
                        LabDuplicates(ReadInputLines(context, o->io.input), InputName(o->io.input), NumberOf(o->dx),
@@ -130,13 +130,16 @@ Action DefineDatDuplicates(CLI::App& command) {
         std::string radius, dx, dy;
     };
     auto o = std::make_shared<Options>();
-    AddInputOutput(command, o->io, "DAT point file");
-    auto* method = command.add_option_group("method", "--radius, or --dx and --dy");
-    auto* radius = method->add_option("--radius", o->radius, "半径法：平面距离 ≤ R，米")->check(NumberValidator());
-    auto* dx = method->add_option("--dx", o->dx, "增量法：|ΔX| ≤ T，米")->check(NumberValidator());
-    auto* dy = method->add_option("--dy", o->dy, "增量法：|ΔY| ≤ T，米")->check(NumberValidator());
+    AddInputOutput(command, o->io, "DAT 坐标文件");
+    auto* method = command.add_option_group("查找方法", "半径法 --radius，或增量法 --dx、--dy");
+    auto* radius = method->add_option("--radius", o->radius, "半径法：平面距离 ≤ R，米")
+                       ->check(NumberValidator())
+                       ->type_name("数");
+    auto* dx = method->add_option("--dx", o->dx, "增量法：|ΔX| ≤ T，米")->check(NumberValidator())->type_name("数");
+    auto* dy = method->add_option("--dy", o->dy, "增量法：|ΔY| ≤ T，米")->check(NumberValidator())->type_name("数");
     radius->excludes(dx)->excludes(dy);
     method->require_option(1, 2);
+    command.footer("每对在限差以内（含等于）的点写出两点的原行、行号以及距离或坐标差。");
     return [o](const CliContext& context) {
         DatDuplicateOptions options;
         if (!o->radius.empty()) {
@@ -159,9 +162,9 @@ Action DefineDatDedupe(CLI::App& command) {
         std::string radiusMm = "50";
     };
     auto o = std::make_shared<Options>();
-    AddInputOutput(command, o->io, "DAT point file");
+    AddInputOutput(command, o->io, "DAT 坐标文件");
     AddNumberOption(command, "--radius-mm", o->radiusMm, "识别半径，毫米")->default_str("50");
-    command.footer("Drops every point within the radius of an earlier point and renumbers the rest 1, 2, 3 ….");
+    command.footer("与前面某点的平面距离在半径以内的点被剔除，其余点重编为 1、2、3 …。");
     return [o](const CliContext& context) {
         WriteAndReport(context, o->io,
                        DatDedupe(ReadInputText(context, o->io.input), InputName(o->io.input), NumberOf(o->radiusMm)));
@@ -174,10 +177,10 @@ Action DefineDatElevationRange(CLI::App& command) {
         std::string lowest = "200", highest = "400";
     };
     auto o = std::make_shared<Options>();
-    AddInputOutput(command, o->io, "DAT point file");
+    AddInputOutput(command, o->io, "DAT 坐标文件");
     AddNumberOption(command, "--min", o->lowest, "最低高程，米（含）")->default_str("200");
     AddNumberOption(command, "--max", o->highest, "最高高程，米（含）")->default_str("400");
-    command.footer("Keeps the points with min ≤ Z ≤ max and renumbers them 1, 2, 3 ….");
+    command.footer("保留高程 min ≤ Z ≤ max 的点，重编为 1、2、3 …。");
     return [o](const CliContext& context) {
         WriteAndReport(context, o->io,
                        DatElevationRange(ReadInputText(context, o->io.input), InputName(o->io.input),

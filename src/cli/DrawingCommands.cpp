@@ -69,19 +69,19 @@ Action DefineParcelCheck(CLI::App& command) {
         bool clearLogs = false;
     };
     auto o = std::make_shared<Options>();
-    command.add_option("DXF", o->dxf, "the drawing of parcel boundaries (宗地线)");
+    command.add_option("DXF", o->dxf, "宗地线图形（DXF）");
     AddNumberOption(command, "--radius", o->radius, "界址重复点检查半径 R，米")->default_str("0.05");
     AddOutDirOption(command, o->outDir);
     command.add_flag("--clear-logs", o->clearLogs,
-                     "delete the three logs in the output folder first (清除历史日志); alone, only that");
+                     "清除历史日志：先删除输出文件夹中的三个日志；不给 DXF 时只做这一步");
     command.callback([o] {
-        if (o->dxf.empty() && !o->clearLogs) throw CLI::RequiredError("DXF (or --clear-logs)");
+        if (o->dxf.empty() && !o->clearLogs) throw CLI::RequiredError("DXF（或 --clear-logs）");
     });
     command.footer(
-        "Checks every polyline of the drawing as a parcel boundary and writes the findings into the output "
-        "folder: 宗地重复点.txt (duplicate boundary points), 宗地漏点.txt (points missing on common edges) and "
-        "宗地交叉.scr (an AutoCAD script drawing each crossing edge). A log is written only when its check "
-        "finds something; --clear-logs removes logs of earlier runs.");
+        "把图形中每条多段线都当作一宗地的界址线来检查，结果写入输出文件夹：宗地重复点.txt（界址重复点）、"
+        "宗地漏点.txt（共边上的漏点）、宗地交叉.scr（画出交叉边的 AutoCAD 脚本）。某项检查有发现才写它的日志，"
+        "各日志一起写出；以前的日志用 --clear-logs 删除。顶点按组码 10、20 读取：线宽、凸度（圆弧）、高程不影响"
+        "检查，圆弧边按两端顶点间的直线处理；顶点数（组码 90）与实有顶点不符时按实有顶点检查，并给出警告。");
     return [o](const CliContext& context) {
         const std::filesystem::path folder = o->outDir.empty() ? "." : o->outDir;
         if (o->clearLogs) ClearParcelLogs(folder);
@@ -104,12 +104,12 @@ Action DefineDxfLandClass(CLI::App& command) {
         std::string oldCode = "114", newCode = "013";
     };
     auto o = std::make_shared<Options>();
-    command.add_option("IN", o->input, "the CASS drawing (DXF)")->required();
-    command.add_option("-o", o->output, "the changed drawing")->required();
-    command.add_option("--old", o->oldCode, "land-class code to replace (原线条地类代码)")->default_str("114");
-    command.add_option("--new", o->newCode, "new land-class code (批量修改为)")->default_str("013");
-    command.footer("Every land-class value (the line two after \"DLDM\" and \"1000\") equal to --old becomes --new; "
-                   "every other line is written back unchanged.");
+    command.add_option("IN", o->input, "CASS 图形（DXF）")->required();
+    command.add_option("-o", o->output, "修改后的图形（DXF；- 为标准输出）")->required();
+    command.add_option("--old", o->oldCode, "原线条地类代码：要替换的地类代码")->default_str("114");
+    command.add_option("--new", o->newCode, "批量修改为：新的地类代码")->default_str("013");
+    command.footer("图斑线的地类代码（扩展数据中“DLDM”之后组码 1000 的值）等于 --old 的改为 --new，按整行比较；"
+                   "其余各行原样写回。");
     return [o](const CliContext& context) {
         const std::string dxf = ReadInput(o->input);
         RunOutputs outputs(context, {o->input});
@@ -129,24 +129,25 @@ Action DefineDxfParcelAttrs(CLI::App& command) {
         ParcelAttributeOptions fields;
     };
     auto o = std::make_shared<Options>();
-    command.add_option("IN", o->input, "the CASS drawing (DXF)")->required();
-    command.add_option("-o", o->output, "the changed drawing")->required();
-    command.add_option("--county", o->fields.county, "county code, 6 characters (县级区划代码)")->default_str("513229");
-    command.add_option("--township", o->fields.township, "township code, 3 characters (乡镇)")->default_str("201");
-    command.add_option("--village", o->fields.village, "village code, 3 characters (村)")->default_str("201");
-    command.add_option("--ownership", o->fields.ownership, "ownership code, 2 characters (权属识别码)")
+    command.add_option("IN", o->input, "CASS 图形（DXF）")->required();
+    command.add_option("-o", o->output, "修改后的图形（DXF；- 为标准输出）")->required();
+    command.add_option("--county", o->fields.county, "县级区划代码，6 位")->default_str("513229");
+    command.add_option("--township", o->fields.township, "乡镇代码，3 位")->default_str("201");
+    command.add_option("--village", o->fields.village, "村代码，3 位")->default_str("201");
+    command.add_option("--ownership", o->fields.ownership, "权属识别码，2 位")
         ->default_str("JC");
-    command.add_option("--group", o->fields.group, "group code, 2 characters (组)")->default_str("01");
-    command.add_option("--length", o->fields.length, "expected length of a parcel number (宗地号长度)")
+    command.add_option("--group", o->fields.group, "组代码，2 位")->default_str("01");
+    command.add_option("--length", o->fields.length, "宗地号长度：宗地号应有的字符数")
         ->default_str("5");
-    command.add_flag("--check-group", o->fields.checkGroup, "check the group code in the numbers (检查组代码)");
-    command.add_flag("--change-group", o->fields.changeGroup, "write the group code into the numbers (修改组代码)");
+    command.add_flag("--check-group", o->fields.checkGroup, "检查组代码：检查宗地号中的组代码");
+    command.add_flag("--change-group", o->fields.changeGroup, "修改组代码：把组代码写入宗地号");
     command.add_flag("--prefix-only", o->fields.prefixOnly,
-                     "complete every number with the code prefix (仅添加县代码)");
+                     "仅添加县代码：每个宗地号都写成代码前缀（县、乡镇、村、权属识别码共 14 位）加其末五位");
     AddOutDirOption(command, o->outDir);
-    command.footer("Checks every parcel (feature code 300000) for a missing number or owner, a wrong number length "
-                   "and wrong codes in 19-character numbers; completes the numbers, normalises the land classes, "
-                   "clears the map sheet numbers. Errors go to 错误记录.txt in the output folder.");
+    command.footer("检查每宗地（地物编码 300000）：没有宗地号或权利人、宗地号长度不对、19 位宗地号中的代码与选项不符；"
+                   "补全宗地号，规范地类代码，清空图幅号。属性按组码 1000 的值读取。"
+                   "错误写入输出文件夹中的“错误记录.txt”（有错误时才写），与修改后的图形一起写出："
+                   "写不成一个，就都不写。汉字按一个字符计。");
     return [o](const CliContext& context) {
         const DxfLineList lines(ReadInput(o->input), kParcelAttributeMaxLines);
         const ParcelAttributeResult result = CheckParcelAttributes(lines, o->fields, context.outputEncoding);
