@@ -25,8 +25,35 @@ void PrintList(std::ostream& out) {
     }
 }
 
+// CLI11's help with its fixed English sentences said in Chinese: how many options of a group are
+// required, and the group's heading.
+class ChineseFormatter : public CLI::Formatter {
+public:
+    std::string make_description(const CLI::App* app) const override {
+        std::string text = app->get_description();
+        const auto least = app->get_require_option_min(), most = app->get_require_option_max();
+        const auto n = [](std::size_t v) { return std::to_string(v); };
+        if (least > 0 && least == most)
+            text += least == 1 ? "（以下选项必须给一个，且只能给一个）" : "（以下选项必须给 " + n(least) + " 个）";
+        else if (least > 0 && most > 0)
+            text += "（以下选项至少给 " + n(least) + " 个，至多 " + n(most) + " 个）";
+        else if (most > 0)
+            text += "（以下选项至多给 " + n(most) + " 个）";
+        else if (least > 0)
+            text += "（以下选项至少给 " + n(least) + " 个）";
+        return text.empty() ? std::string() : text + "\n";
+    }
+    std::string make_expanded(const CLI::App* sub) const override {
+        std::string text = CLI::Formatter::make_expanded(sub);
+        const std::string english = "[Option Group: " + sub->get_group() + "]";
+        if (text.rfind(english, 0) == 0) text = sub->get_group() + "：" + text.substr(english.size());
+        return text;
+    }
+};
+
 // Help in Chinese: the formatter's labels and the option groups (option names stay English).
 void SpeakChinese(CLI::App& app) {
+    app.formatter(std::make_shared<ChineseFormatter>());
     auto formatter = app.get_formatter();
     formatter->label("Usage", "用法");
     formatter->label("OPTIONS", "选项");
@@ -45,10 +72,26 @@ void SpeakChinese(CLI::App& app) {
     app.set_help_flag("-h,--help", "显示帮助并退出");
 }
 
+// A named choice (--ellipsoid xian80) is listed with its internal numbers ("{xian80->1} OR {1}"):
+// the names only.
+std::string ChoiceNames(const std::string& choices) {
+    return std::regex_replace(std::regex_replace(choices, std::regex(" OR \\{[^}]*\\}"), ""), std::regex("->\\d+"), "");
+}
+
 // CLI11's usage errors, said in Chinese. The option names in them stay as typed.
 std::string UsageMessage(const CLI::ParseError& e) {
     const std::string what = e.what();
     std::smatch m;
+    if (std::regex_match(what, m, std::regex("Exactly 1 option from \\[(.*)\\] is required and (\\d+) were given")))
+        return "以下选项只能给一个：" + m[1].str() + "（给了 " + m[2].str() + " 个）";
+    if (std::regex_match(what, m, std::regex("Exactly 1 option from \\[(.*)\\].*")))
+        return "以下选项必须给一个：" + m[1].str();
+    if (std::regex_match(what, m, std::regex("At least 1 option from \\[(.*)\\].*")))
+        return "以下选项至少要给一个：" + m[1].str();
+    if (std::regex_match(what, m, std::regex("(\\S+): Check (.*) value in (\\{.*\\}) FAILED")))
+        return "选项 " + m[1].str() + " 的值“" + m[2].str() + "”不是可选的值 " + ChoiceNames(m[3].str());
+    if (std::regex_match(what, m, std::regex("(\\S+): (.*) not in (\\{.*\\})")))
+        return "选项 " + m[1].str() + " 的值“" + m[2].str() + "”不是可选的值 " + ChoiceNames(m[3].str());
     if (std::regex_match(what, m, std::regex("The following arguments? (?:was|were) not expected: (.*)")))
         return "多余的参数：" + m[1].str();
     if (std::regex_match(what, m, std::regex("(.*) is required")))
@@ -154,8 +197,10 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
         command->get_help_ptr()->group("选项");
         actions[command] = row.define(*command);
     }
-    list->group("命令");
-    help->group("命令");
+    for (auto* own : {list, help}) {
+        own->group("命令");
+        own->get_help_ptr()->group("选项");
+    }
 
     try {
         app.parse(argc, argv);
@@ -172,7 +217,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     }
     if (help->parsed()) {
         if (helpTopic.empty()) {
-            out << app.help();
+            // The program's own help, not the help of the help command.
+            out << app.get_formatter()->make_help(&app, "zelkano", CLI::AppFormatMode::Normal);
             return kExitDone;
         }
         for (auto& [command, action] : actions) {
