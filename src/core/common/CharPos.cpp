@@ -18,8 +18,11 @@ std::size_t ByteOffsetOfChar(std::string_view text, std::size_t n) {
 
 }  // namespace
 
+// One rule for both helpers: a character starts at the text's first byte and at every byte that is
+// not a continuation byte, so a stray continuation byte at the start counts as a character of its
+// own (and positions counted by CharCount are the ones that CharMid finds).
 std::size_t CharCount(std::string_view utf8) {
-    std::size_t count = 0;
+    std::size_t count = !utf8.empty() && IsContinuationByte(static_cast<unsigned char>(utf8[0])) ? 1 : 0;
     for (unsigned char c : utf8)
         if (!IsContinuationByte(c)) ++count;
     return count;

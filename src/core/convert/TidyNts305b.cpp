@@ -70,10 +70,30 @@ std::vector<StreamChar> RemoveFraming(const Stream& stream) {
     return out;
 }
 
+// Refuses, before any character table is built, a stream that is sure to hold more commas or
+// underscores than the tool takes: a framing run removes at most six of them, so the marks found
+// in the bytes, less six for every STX, stay in the stream. A 100 MB line of marks is refused at
+// once instead of after gigabytes of character tables.
+void RefuseTooManyMarks(const LineList& lines, std::size_t count, const std::string& file) {
+    std::size_t commas = 0, underscores = 0, framing = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view line = lines[i];
+        commas += static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+        underscores += static_cast<std::size_t>(std::count(line.begin(), line.end(), '_'));
+        framing += static_cast<std::size_t>(std::count(line.begin(), line.end(), kStx));
+    }
+    const std::size_t removable = 6 * framing;
+    if ((commas > removable && commas - removable > kNts305bMarkCapacity) ||
+        (underscores > removable && underscores - removable > kNts305bMarkCapacity))
+        throw InputError("数据中的逗号或下划线超过 " + CountText(kNts305bMarkCapacity) + " 个，请把文件分开整理",
+                         file, 0, ErrorKind::Capacity);
+}
+
 }  // namespace
 
 ConvertResult TidyNts305b(const LineList& lines, const std::string& file) {
     const std::size_t count = std::min(lines.size(), kNts305bLineCapacity);
+    RefuseTooManyMarks(lines, count, file);
     const Stream stream(lines, count);
     const std::vector<StreamChar> s = RemoveFraming(stream);
     const std::size_t length = s.size();

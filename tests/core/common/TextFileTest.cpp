@@ -60,6 +60,10 @@ TEST(CharPos, CountsAChineseCharacterAsOne) {
     EXPECT_EQ(CharLeft("宗地5", 2), "宗地");
     EXPECT_EQ(CharRight("村民小组", 2), "小组");
     EXPECT_EQ(CharRight("组", 4), "组");
+    // A stray continuation byte at the start is one character for every helper alike.
+    EXPECT_EQ(CharCount("\x80宗地"), 3u);
+    EXPECT_EQ(CharMid("\x80宗地", 2, 1), "宗");
+    EXPECT_EQ(CharRight("\x80宗地", 2), "宗地");
 }
 
 TEST(OutputFile, ReplacesTheTargetOnlyOnCommit) {
