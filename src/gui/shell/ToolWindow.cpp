@@ -136,7 +136,10 @@ void ToolWindow::RunCommitted(const QString& label, std::vector<std::filesystem:
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    // The window takes no input while it runs; its progress dialog, a window of its own, stays
+    // enabled so that its cancel button works.
     setEnabled(false);
+    progress.setEnabled(true);
     emit RunStarted(&progress);
     watcher.setFuture(QtConcurrent::run([&, cancelled, failure] {
         try {
