@@ -170,6 +170,24 @@ private slots:
         QCOMPARE(dialogs->messages.last(), QString("XY文件已按从小到大排序！请检查！"));
     }
 
+    // Bytes that are not code page 936 text (here a UTF-8 file's "乙") are refused at their line
+    // instead of being sorted into the output as replacement characters.
+    void inputThatIsNotCodePage936IsRefusedAtItsLine() {
+        QFile file(Path("utf8.lin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("J01-02-10,221,0,A\r\nJ01-02-9,221,0,\xe4\xb9\x99\r\n");
+        file.close();
+        QWidget* lin = windows->Open("lin文件排序");
+        dialogs->openAnswers = {Path("utf8.lin")};
+        dialogs->saveAnswers = {Path("up.lin")};
+        Click(lin, "Command1");
+        Click(lin, "Command2");
+        QCOMPARE(dialogs->messages.size(), 1);
+        QVERIFY2(dialogs->messages[0].contains("utf8.lin") && dialogs->messages[0].contains("第 2 行"),
+                 qPrintable(dialogs->messages[0]));
+        QVERIFY(!QFile::exists(Path("up.lin")));
+    }
+
     void labPairsWithinTolerances() {
         Write("a.lab", {"1,100.00,200.00", "2,100.25,200.50", "3,400,400"});
         QWidget* form = windows->Open("查lab文件重复点");

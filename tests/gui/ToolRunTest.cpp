@@ -85,9 +85,12 @@ private slots:
     void aRunThatStopsWritesNothing_data() {
         QTest::addColumn<QString>("stop");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused input after the first output") << "refuse" << "第 3 行：坏数据";
-        QTest::newRow("an output that is the input") << "over-input" << "输出文件就是输入文件";
-        QTest::newRow("the same file named twice") << "twice" << "同一个文件被指定为两个输出";
+        QTest::newRow("refused input after outputs were added") << "refuse"
+                                                                << "第 3 行：坏数据";
+        QTest::newRow("an output that is the input") << "over-input"
+                                                     << "输出文件就是输入文件";
+        QTest::newRow("the same file named twice") << "twice"
+                                                   << "同一个文件被指定为两个输出";
     }
     void aRunThatStopsWritesNothing() {
         QFETCH(QString, stop);
@@ -172,8 +175,8 @@ private slots:
         QTest::addColumn<QStringList>("saves");
         QTest::addColumn<QString>("run");
         const QString block = "cli/cadastre/block-process/checks-and-reports/in/";
-        QTest::newRow("GSI conversion") << "GSI16转DAT" << QStringList{"convert/gsi/coded.gsi"} << QStringList{"coded.gsi"}
-                                        << "Command2";
+        QTest::newRow("GSI conversion") << "GSI16转DAT" << QStringList{"convert/gsi/coded.gsi"}
+                                        << QStringList{"coded.gsi"} << "Command2";
         QTest::newRow("coordinate correction")
             << "坐标修正" << QStringList{"convert/correct/local.dat"} << QStringList{"local.dat"} << "Command2";
         QTest::newRow("block run: the lin file over the line file")
@@ -206,7 +209,8 @@ private slots:
 
         QCOMPARE(program.dialogs.messages.size(), 1);
         QVERIFY2(program.dialogs.messages[0].contains("输出文件就是输入文件"), qPrintable(program.dialogs.messages[0]));
-        for (auto it = original.cbegin(); it != original.cend(); ++it) QCOMPARE(FileBytes(program.Path(it.key())), it.value());
+        for (auto it = original.cbegin(); it != original.cend(); ++it)
+            QCOMPARE(FileBytes(program.Path(it.key())), it.value());
         QCOMPARE(Entries(program.folder.path()), before);
     }
 };

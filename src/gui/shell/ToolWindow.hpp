@@ -71,7 +71,8 @@ protected:
 
     void ShowMessage(const QString& text, const QString& title = kProgramTitle,
                      MessageIcon icon = MessageIcon::None);
-    // The closing message (when there is one), then each warning (lines left unread, lines skipped) in its own box.
+    // The closing message (when there is one), then each warning (lines left unread, lines
+    // skipped) in its own box.
     void ShowResult(const QString& message, const std::vector<std::string>& warnings);
     QString ChooseOpenFile(const QString& filter);
     QString ChooseSaveFile(const QString& filter, const QString& defaultName = {});
