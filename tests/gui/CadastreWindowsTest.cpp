@@ -1,5 +1,6 @@
 // The windows of the cadastral point and line file tools, end to end: files chosen through the
 // dialog seam, outputs written, messages shown.
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,32 @@ private slots:
         QCOMPARE(form1->Lines().size(), 8);
     }
 
+    // The xy file, the lin file and the reports are committed together: when the last report
+    // cannot be written (a folder stands under its name), the run leaves every file as it was.
+    void blockRunCommitsAllItsFilesOrNone() {
+        const fs::path data = fs::path(ZELKANO_TEST_DATA) / "cli/cadastre/block-process/checks-and-reports";
+        for (const char* name : {"blk.lab", "blk.line", "outer.txt"})
+            fs::copy_file(data / "in" / name, fs::path(FromQ(Path(name))));
+        Write("blk.xy", {"旧的xy"});
+        Write("blk.lin", {"旧的lin"});
+        QVERIFY(QDir().mkpath(OutFolder() + "/街坊界址孤点坐标.txt"));
+        const auto entries = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        const QStringList work = entries(Path(".")), out = entries(OutFolder());
+        QWidget* form = windows->Open("街坊点线文件处理");
+        dialogs->openAnswers = {Path("blk.lab"), Path("blk.line"), Path("outer.txt")};
+        dialogs->saveAnswers = {Path("blk.xy"), Path("blk.lin")};
+        Click(form, "Command1");
+        Click(form, "Command2");
+        QCOMPARE(dialogs->messages.size(), 1);
+        QVERIFY2(dialogs->messages[0].contains("街坊界址孤点坐标.txt"), qPrintable(dialogs->messages[0]));
+        QCOMPARE(Read(Path("blk.xy")), std::vector<std::string>{"旧的xy"});
+        QCOMPARE(Read(Path("blk.lin")), std::vector<std::string>{"旧的lin"});
+        QCOMPARE(entries(Path(".")), work);
+        QCOMPARE(entries(OutFolder()), out);
+    }
+
     void blockRunWithoutInputsIsRefused() {
         QWidget* form = windows->Open("街坊点线文件处理");
         Click(form, "Command2");
@@ -143,6 +170,24 @@ private slots:
         QCOMPARE(dialogs->messages.last(), QString("XY文件已按从小到大排序！请检查！"));
     }
 
+    // Bytes that are not code page 936 text (here a UTF-8 file's "乙") are refused at their line
+    // instead of being sorted into the output as replacement characters.
+    void inputThatIsNotCodePage936IsRefusedAtItsLine() {
+        QFile file(Path("utf8.lin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("J01-02-10,221,0,A\r\nJ01-02-9,221,0,\xe4\xb9\x99\r\n");
+        file.close();
+        QWidget* lin = windows->Open("lin文件排序");
+        dialogs->openAnswers = {Path("utf8.lin")};
+        dialogs->saveAnswers = {Path("up.lin")};
+        Click(lin, "Command1");
+        Click(lin, "Command2");
+        QCOMPARE(dialogs->messages.size(), 1);
+        QVERIFY2(dialogs->messages[0].contains("utf8.lin") && dialogs->messages[0].contains("第 2 行"),
+                 qPrintable(dialogs->messages[0]));
+        QVERIFY(!QFile::exists(Path("up.lin")));
+    }
+
     void labPairsWithinTolerances() {
         Write("a.lab", {"1,100.00,200.00", "2,100.25,200.50", "3,400,400"});
         QWidget* form = windows->Open("查lab文件重复点");
@@ -153,7 +198,7 @@ private slots:
         Click(form, "Command2");  // cancelled: the bare proposal goes into the output folder
         QCOMPARE(dialogs->defaultNames.last(), QString("lab文件重复点"));
         QCOMPARE(Read(OutFolder() + "/lab文件重复点"), (std::vector<std::string>{"1,重复点:1,2"}));
-        QCOMPARE(dialogs->messages.last(), QString("查找完毕！重复点信息已发送至“重复点坐标文件.txt”中，请检查！"));
+        QCOMPARE(dialogs->messages.last(), "查找完毕！重复点信息已发送至“" + OutFolder() + "/lab文件重复点”中，请检查！");
     }
 
     void datMethodFollowsTheClickedBoxes() {
@@ -191,8 +236,8 @@ private slots:
         QCOMPARE(Read(Path("r.txt")), (std::vector<std::string>{
                                           "1,重复值：A,,0,0,200    B,c,3,4,300    所在行：1,2    点间距：5.000",
                                           "2,重复值：B,c,3,4,300    C,,3.03,4,400.5    所在行：2,3    点间距：0.030"}));
-        QCOMPARE(dialogs->messages.last(),
-                 QString("查找完毕！共发现重复点 2 个，重复点信息已发送至“重复点查找结果.txt”中，请检查！"));
+        // The message names the file chosen, not the proposal.
+        QCOMPARE(dialogs->messages.last(), "查找完毕！共发现重复点 2 个，重复点信息已发送至“" + Path("r.txt") + "”中，请检查！");
 
         dialogs->openAnswers = {Path("a.dat"), Path("a.dat")};
         Click(form, "Command6");

@@ -298,7 +298,7 @@ private slots:
         Click(w, "Command3");
         QCOMPARE(dialogs.defaultNames.last(), QString("测边交会点坐标.dat"));
         QCOMPARE(dialogs.filters.last(), QString("CASS坐标文件(*.dat)|*.dat"));
-        QCOMPARE(dialogs.messages.last(), QString("计算完毕！结果已保存至“result.dat”中，请检查！"));
+        QCOMPARE(dialogs.messages.last(), "计算完毕！结果已保存至“" + dir.filePath("result.dat") + "”中，请检查！");
         QCOMPARE(ReadFile(dir.filePath("result.dat")), QByteArray("1,P1,1036.000,1048.000,11.5\r\n"));
     }
 

@@ -10,7 +10,6 @@
 
 #include "CloseAllWindows.hpp"
 #include "ScriptedDialogs.hpp"
-#include "core/common/InputError.hpp"
 #include "gui/shell/LaunchTable.hpp"
 #include "gui/shell/MainWindow.hpp"
 #include "gui/shell/ToolWindow.hpp"
@@ -28,7 +27,6 @@ public:
         resize(200, 100);
         FinishSetup();
     }
-    void Run(const std::function<void()>& work) { RunLong("计算中…", work); }
 };
 
 }  // namespace
@@ -158,15 +156,6 @@ private slots:
         QVERIFY(form10->isVisible());
         ButtonIn(form10, "退出本模块")->click();
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
-    }
-
-    void longOperationsReturnTheirResultOrTheirError() {
-        auto* tool = static_cast<OtherTool*>(windows->Open("OtherTool"));
-        int result = 0;
-        tool->Run([&] { result = 42; });
-        QCOMPARE(result, 42);
-        QVERIFY_THROWS_EXCEPTION(InputError, tool->Run([] { throw InputError("坏数据", "a.dat", 3); }));
-        QVERIFY(tool->isEnabled());
     }
 
     void clockEndsWithTheWeekdayName() {

@@ -2,7 +2,6 @@
 
 #include "core/cadastre/BlockProcess.hpp"
 #include "core/common/NumberText.hpp"
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "gui/cadastre/CadastreWindowSupport.hpp"
 #include "gui/cadastre/MessageWindow.hpp"
@@ -37,23 +36,26 @@ void BlockProcessWindow::Process() {
     const QString folder = OutputFolder();
     const auto xy = OutputPath(ChooseSaveFile("界址点成果文件(*.xy)|*.xy", ToQ(xyProposal)), xyProposal, folder);
     const auto lin = OutputPath(ChooseSaveFile("宗地连线文件(*.lin)|*.lin", ToQ(linProposal)), linProposal, folder);
-    BlockResult result;
-    RunLong("正在处理点线文件…", [&] {
-        const LineList lab = ReadTextLines(FromQ(lab_));
-        const LineList line = ReadTextLines(FromQ(line_));
-        const LineList boundary = ReadTextLines(FromQ(boundary_));
-        result = BlockProcess({lab, line, boundary, FromQ(lab_), FromQ(line_), FromQ(boundary_)}, options);
-        // All files are encoded before any is committed: a refusal leaves none behind.
-        std::vector<std::unique_ptr<TextFileWriter>> writers;
-        auto add = [&](const std::filesystem::path& target, const std::vector<std::string>& lines) {
-            writers.push_back(std::make_unique<TextFileWriter>(target, TextEncoding::Cp936));
-            for (const auto& l : lines) writers.back()->WriteLine(l);
-        };
-        add(xy, result.xyLines);
-        add(lin, result.linLines);
-        for (const auto& report : result.reports) add(std::filesystem::path(FromQ(folder)) / report.name, report.lines);
-        for (auto& writer : writers) writer->Commit();
-    });
+    const std::filesystem::path lab(FromQ(lab_)), line(FromQ(line_)), boundary(FromQ(boundary_));
+    const std::filesystem::path reportFolder(FromQ(folder));
+    RunTool(
+        "正在处理点线文件…", {lab, line, boundary},
+        [&](OutputSet& outputs) {
+            BlockResult result = BlockProcess(
+                {ReadInputLines(lab), ReadInputLines(line), ReadInputLines(boundary), FromQ(lab_), FromQ(line_), FromQ(boundary_)},
+                options);
+            outputs.AddLines(xy, result.xyLines);
+            outputs.AddLines(lin, result.linLines);
+            outputs.AddReports(reportFolder, result.reports);
+            if (!result.reports.empty()) result.message += "\r\n检查报告已保存在文件夹“" + FromQ(folder) + "”中";
+            return result;
+        },
+        [this](const BlockResult& result) { ShowRunNotices(result); });
+}
+
+// What the run shows before its summary: each information line it passed over, the wrong land
+// classes on the message window (a few) or in one box (many).
+void BlockProcessWindow::ShowRunNotices(const BlockResult& result) {
     for (const auto& message : result.shortInformationLines) ShowMessage(ToQ(message));
     if (!result.messageWindowLines.empty()) {
         if (auto* form1 = qobject_cast<MessageWindow*>(Windows().Open("form1"))) {
@@ -63,9 +65,6 @@ void BlockProcessWindow::Process() {
         }
     }
     if (result.landClassNotice) ShowMessage(ToQ(*result.landClassNotice));
-    std::string summary = result.message;
-    if (!result.reports.empty()) summary += "\r\n检查报告已保存在文件夹“" + FromQ(folder) + "”中";
-    ShowResult(ToQ(summary), result.warnings);
 }
 
 }  // namespace zelkano::gui

@@ -9,6 +9,10 @@ namespace Ui {
 class BlockProcessWindow;
 }
 
+namespace zelkano {
+struct BlockResult;
+}
+
 namespace zelkano::gui {
 
 class BlockProcessWindow : public ToolWindow {
@@ -20,6 +24,7 @@ public:
 private:
     void ChooseInputs();
     void Process();
+    void ShowRunNotices(const BlockResult& result);
 
     std::unique_ptr<Ui::BlockProcessWindow> ui_;
     QString lab_, line_, boundary_;

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/common/NumberText.hpp"
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "gui/cadastre/CadastreWindowSupport.hpp"
 #include "ui_DatDuplicatesWindow.h"
@@ -15,8 +14,6 @@ namespace zelkano::gui {
 namespace {
 
 const char* const kDatFilter = "CASS坐标文件(*.dat)|*.dat|所有文件(*.*)|*.*";
-
-std::string ReadDecoded(const QString& path) { return DecodeText(ReadFileBytes(FromQ(path))); }
 
 }  // namespace
 
@@ -95,24 +92,24 @@ void DatDuplicatesWindow::Search() {
     }
     const auto output =
         OutputPath(ChooseSaveFile("重复点坐标文件(*.txt)|*.txt", "重复点查找结果"), "重复点查找结果", OutputFolder());
-    DuplicateResult result;
-    RunLong("正在查找重复点…", [&] {
-        result = DatDuplicates(LineList(ReadDecoded(searchInput_)), FromQ(searchInput_), options);
-        WriteTextLines(output, result.lines, TextEncoding::Cp936);
+    const std::filesystem::path input(FromQ(searchInput_));
+    RunTool("正在查找重复点…", {input}, [&](OutputSet& outputs) {
+        DuplicateResult result = DatDuplicates(ReadInputLines(input), DisplayName(input), options, ShownPath(output));
+        outputs.AddLines(output, result.lines);
+        return result;
     });
-    ShowResult(ToQ(result.message), result.warnings);
 }
 
 void DatDuplicatesWindow::CleanUp() {
     const double millimetres = NumberIn(ui_->Text4, ui_->Label7->text());
     const auto output =
         OutputPath(ChooseSaveFile("CASS数据文件(*.DAT)|*.DAT", "剔除重复点结果"), "剔除重复点结果", OutputFolder());
-    DuplicateResult result;
-    RunLong("正在清理重复点…", [&] {
-        result = DatDedupe(ReadDecoded(cleanInput_), FromQ(cleanInput_), millimetres);
-        WriteTextLines(output, result.lines, TextEncoding::Cp936);
+    const std::filesystem::path input(FromQ(cleanInput_));
+    RunTool("正在清理重复点…", {input}, [&](OutputSet& outputs) {
+        DuplicateResult result = DatDedupe(ReadInputText(input), DisplayName(input), millimetres);
+        outputs.AddLines(output, result.lines);
+        return result;
     });
-    ShowResult(ToQ(result.message), result.warnings);
 }
 
 void DatDuplicatesWindow::Extract() {
@@ -120,12 +117,12 @@ void DatDuplicatesWindow::Extract() {
     const double highest = NumberIn(ui_->Text8, ui_->Label11->text());
     const auto output =
         OutputPath(ChooseSaveFile("CASS数据文件(*.DAT)|*.DAT", "高程区间提取结果"), "高程区间提取结果", OutputFolder());
-    DuplicateResult result;
-    RunLong("正在提取…", [&] {
-        result = DatElevationRange(ReadDecoded(extractInput_), FromQ(extractInput_), lowest, highest);
-        WriteTextLines(output, result.lines, TextEncoding::Cp936);
+    const std::filesystem::path input(FromQ(extractInput_));
+    RunTool("正在提取…", {input}, [&](OutputSet& outputs) {
+        DuplicateResult result = DatElevationRange(ReadInputText(input), DisplayName(input), lowest, highest);
+        outputs.AddLines(output, result.lines);
+        return result;
     });
-    ShowResult(ToQ(result.message), result.warnings);
 }
 
 }  // namespace zelkano::gui

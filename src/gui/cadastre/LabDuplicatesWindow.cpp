@@ -1,7 +1,6 @@
 #include "gui/cadastre/LabDuplicatesWindow.hpp"
 
 #include "core/cadastre/DuplicatePoints.hpp"
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "gui/cadastre/CadastreWindowSupport.hpp"
 #include "ui_LabDuplicatesWindow.h"
@@ -23,12 +22,12 @@ void LabDuplicatesWindow::Search() {
     const double tx = NumberIn(ui_->Text1, ui_->Label2->text()), ty = NumberIn(ui_->Text2, ui_->Label3->text());
     const auto output =
         OutputPath(ChooseSaveFile("重复点坐标文件(*.txt)|*.txt", "lab文件重复点"), "lab文件重复点", OutputFolder());
-    DuplicateResult result;
-    RunLong("正在查找重复点…", [&] {
-        result = LabDuplicates(ReadTextLines(FromQ(input_)), FromQ(input_), tx, ty);
-        WriteTextLines(output, result.lines, TextEncoding::Cp936);
+    const std::filesystem::path input(FromQ(input_));
+    RunTool("正在查找重复点…", {input}, [&](OutputSet& outputs) {
+        DuplicateResult result = LabDuplicates(ReadInputLines(input), DisplayName(input), tx, ty, ShownPath(output));
+        outputs.AddLines(output, result.lines);
+        return result;
     });
-    ShowResult(ToQ(result.message), result.warnings);
 }
 
 }  // namespace zelkano::gui

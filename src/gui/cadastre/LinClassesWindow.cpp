@@ -2,7 +2,6 @@
 
 #include "core/cadastre/CadastralRecords.hpp"
 #include "core/cadastre/LinLandClass.hpp"
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "gui/cadastre/CadastreWindowSupport.hpp"
 #include "ui_LinClassesWindow.h"
@@ -24,9 +23,12 @@ void LinClassesWindow::Run() {
     const std::string proposal = WithoutLastChars(FromQ(input_), 4) + "地类分析";
     const auto output =
         OutputPath(ChooseSaveFile("文本文件(*.txt)|*.txt|所有文件(*.*)|*.*", ToQ(proposal)), proposal, OutputFolder());
-    const LinClassResult result = LinClasses(ReadTextLines(FromQ(input_)), FromQ(input_));
-    WriteTextLines(output, result.lines, TextEncoding::Cp936);
-    ShowResult(ToQ(result.message), result.warnings);
+    const std::filesystem::path input(FromQ(input_));
+    RunTool("正在分析地类…", {input}, [&](OutputSet& outputs) {
+        LinClassResult result = LinClasses(ReadInputLines(input), DisplayName(input));
+        outputs.AddLines(output, result.lines);
+        return result;
+    });
 }
 
 }  // namespace zelkano::gui

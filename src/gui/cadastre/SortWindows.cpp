@@ -1,7 +1,6 @@
 #include "gui/cadastre/SortWindows.hpp"
 
 #include "core/cadastre/CadastralRecords.hpp"
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "gui/cadastre/CadastreWindowSupport.hpp"
 #include "ui_LinSortWindow.h"
@@ -18,9 +17,12 @@ void SortWindowBase::Connect(QPushButton* choose, QPushButton* ascending, QPushB
 void SortWindowBase::Sort(SortDirection direction) {
     const std::string proposal = WithoutLastChars(FromQ(input_), tool_.extensionLength);
     const auto output = OutputPath(ChooseSaveFile(tool_.saveFilter, ToQ(proposal)), proposal, OutputFolder());
-    const SortResult result = tool_.sort(ReadTextLines(FromQ(input_)), FromQ(input_), direction);
-    WriteTextLines(output, result.lines, TextEncoding::Cp936);
-    ShowResult(ToQ(result.message), result.warnings);
+    const std::filesystem::path input(FromQ(input_));
+    RunTool("正在排序…", {input}, [&](OutputSet& outputs) {
+        SortResult result = tool_.sort(ReadInputLines(input), DisplayName(input), direction);
+        outputs.AddLines(output, result.lines);
+        return result;
+    });
 }
 
 // The open dialogs' filters have full-width parentheses, the save dialogs' ASCII ones.

@@ -12,13 +12,12 @@ bool ConverterWindow::ConvertFile(const QString& input, const QString& saveFilte
     }
     const QString output = ChooseSaveFile(saveFilter);
     if (output.isEmpty()) return false;
-    ConvertResult result;
-    RunLong("正在转换…", [&] {
-        const std::filesystem::path in(FromQ(input));
-        result = convert(DecodeOwnedText(ReadFileBytes(in)), DisplayName(in));
-        WriteTextLines(std::filesystem::path(FromQ(output)), result.lines, TextEncoding::Cp936, mode);
+    const std::filesystem::path in(FromQ(input)), target(FromQ(output));
+    RunTool("正在转换…", {in}, [&](OutputSet& outputs) {
+        ConvertResult result = convert(ReadInputText(in), DisplayName(in));
+        outputs.AddLines(target, result.lines, mode);
+        return result;
     });
-    ShowResult(ToQ(result.message), result.warnings);
     return true;
 }
 

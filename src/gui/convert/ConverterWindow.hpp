@@ -19,10 +19,10 @@ protected:
     using Converter = std::function<ConvertResult(std::string text, const std::string& file)>;
 
     // Asks for the output file with `saveFilter`, then reads `input`, converts it and writes the
-    // output (off the user-interface thread) and shows the closing message and any warnings.
-    // Returns true when the output was written, false when no input was chosen or the save dialog
-    // was cancelled. Refused input throws (InputError) and so ends in the handler's guard; nothing
-    // is written then.
+    // output (one RunTool run) and shows the closing message and any warnings. Returns true when
+    // the output was written, false when no input was chosen or the save dialog was cancelled.
+    // Refused input, an output that is the input and a cancelled run throw and so end in the
+    // handler's guard; nothing is written then.
     bool ConvertFile(const QString& input, const QString& saveFilter, const Converter& convert,
                      WriteMode mode = WriteMode::Replace);
 };

@@ -1,6 +1,5 @@
 #include "gui/convert/CoordinateCorrectionWindow.hpp"
 
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/convert/CorrectCoordinates.hpp"
 #include "ui_CoordinateCorrectionWindow.h"
@@ -44,13 +43,12 @@ void CoordinateCorrectionWindow::Correct() {
                    : ui_->Option3->isChecked() ? CodeOption::MergeName
                    : ui_->Option4->isChecked() ? CodeOption::Empty
                                                : CodeOption::Keep;
-    const std::string inputPath = FromQ(input_);
-    CorrectionResult result;
-    RunLong("正在修正…", [&] {
-        result = CorrectDatFile(ReadTextLines(inputPath), inputPath, options);
-        WriteTextLines(FromQ(output), result.lines, TextEncoding::Cp936);
+    const std::filesystem::path input(FromQ(input_)), target(FromQ(output));
+    RunTool("正在修正…", {input}, [&](OutputSet& outputs) {
+        CorrectionResult result = CorrectDatFile(ReadInputLines(input), DisplayName(input), options);
+        outputs.AddLines(target, result.lines);
+        return result;
     });
-    ShowResult(ToQ(result.message), result.warnings);
 }
 
 }  // namespace zelkano::gui

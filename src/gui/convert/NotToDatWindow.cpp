@@ -1,6 +1,5 @@
 #include "gui/convert/NotToDatWindow.hpp"
 
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/convert/NotToDat.hpp"
 #include "gui/shell/WindowManager.hpp"
@@ -27,17 +26,14 @@ void NotToDatWindow::Convert() {
         ShowMessage("请先选择文件！");
         return;
     }
-    const std::string inputPath = FromQ(input_);
-    LineList lines;
-    RunLong("正在读取文件…", [&] { lines = ReadTextLines(inputPath); });
     const QString output = ChooseSaveFile("南方DAT文件(*.DAT)|*.DAT");
     if (output.isEmpty()) return;
-    NotResult result;
-    RunLong("正在转换…", [&] {
-        result = NotToDat(lines, inputPath);
-        WriteTextLines(FromQ(output), result.lines, TextEncoding::Cp936);
+    const std::filesystem::path input(FromQ(input_)), target(FromQ(output));
+    RunTool("正在转换…", {input}, [&](OutputSet& outputs) {
+        NotResult result = NotToDat(ReadInputLines(input), DisplayName(input));
+        outputs.AddLines(target, result.lines);
+        return result;
     });
-    ShowResult(ToQ(result.message), result.warnings);
     Windows().CloseMain();
 }
 

@@ -1,6 +1,5 @@
 #include "gui/convert/PentaxToDatWindow.hpp"
 
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/convert/PentaxToDat.hpp"
 #include "ui_PentaxToDatWindow.h"
@@ -26,17 +25,14 @@ void PentaxToDatWindow::Convert() {
         ShowMessage("请先选择原始文件！");
         return;
     }
-    const std::string inputPath = FromQ(input_);
-    LineList lines;
-    RunLong("正在读取原始文件…", [&] { lines = ReadTextLines(inputPath); });
     const QString output = ChooseSaveFile("南方DAT文件(*.dat)|*.dat");
     if (output.isEmpty()) return;
-    PentaxResult result;
-    RunLong("正在转换…", [&] {
-        result = PentaxToDat(lines, inputPath);
-        WriteTextLines(FromQ(output), result.lines, TextEncoding::Cp936);
+    const std::filesystem::path input(FromQ(input_)), target(FromQ(output));
+    RunTool("正在转换…", {input}, [&](OutputSet& outputs) {
+        PentaxResult result = PentaxToDat(ReadInputLines(input), DisplayName(input));
+        outputs.AddLines(target, result.lines);
+        return result;
     });
-    ShowResult(ToQ(result.message), result.warnings);
     EndProgram();
 }
 

@@ -2,8 +2,6 @@
 
 #include <QDir>
 
-#include <optional>
-
 #include "core/drawing/LandClassChange.hpp"
 #include "core/drawing/ParcelAttributes.hpp"
 #include "core/common/OutputFile.hpp"
@@ -43,17 +41,18 @@ void BatchAttributesWindow::ChangeLandClasses() {
     }
     const QString output = ChooseSaveFile(kDxfFilter);
     if (output.isEmpty()) return;
-    const std::string input = FromQ(landClassFile_), target = FromQ(output);
+    const std::filesystem::path input(FromQ(landClassFile_)), target(FromQ(output));
     const std::string oldCode = FromQ(ui_->Text2->text()), newCode = FromQ(ui_->Text3->text());
-    LandClassChangeResult result;
-    RunLong("正在修改地类代码…", [&] {
-        const std::string dxf = ReadFileBytes(input);
-        OutputFile out(target);
-        result = ChangeLandClass(dxf, oldCode, newCode, TextEncoding::Cp936,
-                                 [&](std::string_view bytes) { out.Write(bytes); });
-        out.Commit();
+    RunTool("正在修改地类代码…", {input}, [&](OutputSet& outputs) {
+        // The drawing is rewritten byte for byte: the file takes the drawing's own bytes.
+        OutputFile& out = outputs.Add(target).Raw();
+        const LandClassChangeResult change = ChangeLandClass(ReadFileBytes(input), oldCode, newCode, TextEncoding::Cp936,
+                                                             [&](std::string_view bytes) { out.Write(bytes); });
+        ToolResult result;
+        result.message = change.Message();
+        result.warnings = change.warnings;
+        return result;
     });
-    ShowResult(ToQ(result.Message()), result.warnings);
     close();
     Windows().CloseMain();
 }
@@ -77,26 +76,23 @@ void BatchAttributesWindow::CheckParcels() {
     options.checkGroup = ui_->Check1->isChecked();
     options.changeGroup = ui_->Check2->isChecked();
     options.prefixOnly = ui_->Check3->isChecked();
-    const std::string input = FromQ(parcelFile_), target = FromQ(output);
-    ParcelAttributeResult result;
-    QString errorFile;
-    const QString folder = OutputFolder();
-    const std::filesystem::path errorPath = FromQ(QDir(folder).filePath(kParcelErrorFileName));
-    RunLong("正在检查宗地属性…", [&] {
+    const std::filesystem::path input(FromQ(parcelFile_)), target(FromQ(output));
+    const std::filesystem::path errorPath = FromQ(QDir(OutputFolder()).filePath(kParcelErrorFileName));
+    RunTool("正在检查宗地属性…", {input}, [&](OutputSet& outputs) {
+        OutputFile& out = outputs.Add(target).Raw();
         const DxfLineList lines(ReadFileBytes(input), kParcelAttributeMaxLines);
-        result = CheckParcelAttributes(lines, options, TextEncoding::Cp936);
-        OutputFile out(target);
-        WriteDxf(lines, result.edits, [&](std::string_view bytes) { out.Write(bytes); });
-        std::optional<TextFileWriter> errors;
-        if (!result.errors.empty()) {
-            errors.emplace(errorPath, TextEncoding::Cp936);
-            for (const auto& line : result.errors) errors->WriteLine(line);
+        const ParcelAttributeResult check = CheckParcelAttributes(lines, options, TextEncoding::Cp936);
+        WriteDxf(lines, check.edits, [&](std::string_view bytes) { out.Write(bytes); });
+        ToolResult result;
+        if (!check.errors.empty()) {
+            outputs.AddLines(errorPath, check.errors);
+            result.message = check.Message(ShownPath(errorPath));
+        } else {
+            result.message = check.Message();
         }
-        out.Commit();
-        if (errors) errors->Commit();
+        result.warnings = check.warnings;
+        return result;
     });
-    if (!result.errors.empty()) errorFile = QDir::toNativeSeparators(ToQ(errorPath.string()));
-    ShowResult(ToQ(result.Message(FromQ(errorFile))), result.warnings);
 }
 
 }  // namespace zelkano::gui

@@ -5,7 +5,6 @@
 
 #include "core/drawing/ParcelCheck.hpp"
 #include "core/common/InputError.hpp"
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "gui/shell/WindowManager.hpp"
 #include "ui_ParcelCheckWindow.h"
@@ -37,24 +36,21 @@ void ParcelCheckWindow::RunCheck() {
         ShowMessage("请先选择要检查的DXF文件！");
         return;
     }
-    const std::string file = FromQ(dxfFile_);
+    const std::filesystem::path file(FromQ(dxfFile_));
     const double radius = NumberIn(ui_->Text1, ui_->Check1->text());
-    ParcelCheckResult result;
     const QString folder = OutputFolder();
     const std::filesystem::path logFolder = FromQ(folder);
-    RunLong("正在检查宗地…", [&] {
+    const std::string shown = FromQ(QDir::toNativeSeparators(QDir(folder).absolutePath() + "/"));
+    RunTool("正在检查宗地…", {file}, [&](OutputSet& outputs) {
         const ParcelCheckLimits limits;
-        const DxfLineList lines(ReadFileBytes(file), limits.lines);
-        result = CheckParcels(lines, radius, DisplayName(file), limits);
-        std::vector<std::unique_ptr<TextFileWriter>> writers;
-        for (const auto& log : ParcelCheckLogs(result.findings)) {
-            writers.push_back(std::make_unique<TextFileWriter>(logFolder / log.fileName, TextEncoding::Cp936));
-            for (const auto& line : log.lines) writers.back()->WriteLine(line);
-        }
-        for (auto& writer : writers) writer->Commit();
+        const ParcelCheckResult check =
+            CheckParcels(DxfLineList(ReadFileBytes(file), limits.lines), radius, DisplayName(file), limits);
+        for (const auto& log : ParcelCheckLogs(check.findings)) outputs.AddLines(logFolder / log.fileName, log.lines);
+        ToolResult result;
+        result.message = ParcelCheckMessage(check, shown);
+        result.warnings = check.warnings;
+        return result;
     });
-    const QString shown = QDir::toNativeSeparators(QDir(folder).absolutePath() + "/");
-    ShowResult(ToQ(ParcelCheckMessage(result, FromQ(shown))), result.warnings);
     // The check ends like "退出所有": this window, then the main window.
     close();
     Windows().CloseMain();

@@ -1,8 +1,5 @@
 #include "gui/geodesy/DistanceIntersectionWindow.hpp"
 
-#include <QFileInfo>
-
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/geodesy/DistanceIntersection.hpp"
 #include "ui_DistanceIntersectionWindow.h"
@@ -34,7 +31,7 @@ void DistanceIntersectionWindow::ChooseFile() {
 }
 
 // The result goes to the file chosen in the save dialog (proposed: 测边交会点坐标.dat), and the
-// closing message names that file.
+// closing message names that file with its folder.
 void DistanceIntersectionWindow::ComputeFile() {
     if (inputFile_.isEmpty()) {
         ShowMessage("请先选择文件！");
@@ -42,11 +39,12 @@ void DistanceIntersectionWindow::ComputeFile() {
     }
     const QString output = ChooseSaveFile("CASS坐标文件(*.dat)|*.dat", kDistanceIntersectionFile);
     if (output.isEmpty()) return;
-    const std::string input = FromQ(inputFile_);
-    const DistanceFileResult r =
-        IntersectDistancesFile(ReadTextLines(input), DisplayName(input), FromQ(QFileInfo(output).fileName()));
-    WriteTextLines(FromQ(output), r.lines, TextEncoding::Cp936);
-    ShowResult(ToQ(r.message), r.warnings);
+    const std::filesystem::path input(FromQ(inputFile_)), target(FromQ(output));
+    RunTool("正在计算…", {input}, [&](OutputSet& outputs) {
+        DistanceFileResult result = IntersectDistancesFile(ReadInputLines(input), DisplayName(input), ShownPath(target));
+        outputs.AddLines(target, result.lines);
+        return result;
+    });
 }
 
 }  // namespace zelkano::gui

@@ -1,6 +1,5 @@
 #include "gui/geodesy/ForwardIntersectionWindow.hpp"
 
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/geodesy/ForwardIntersection.hpp"
 #include "gui/geodesy/Sketch.hpp"
@@ -70,10 +69,12 @@ void ForwardIntersectionWindow::ComputeFile() {
     }
     const QString output = ChooseSaveFile(filter);
     if (output.isEmpty()) return;
-    const std::string input = FromQ(inputFile_);
-    const IntersectFileResult r = IntersectFile(ReadTextLines(input), format, DisplayName(input));
-    WriteTextLines(FromQ(output), r.lines, TextEncoding::Cp936);
-    ShowResult(ToQ(r.message), r.warnings);
+    const std::filesystem::path input(FromQ(inputFile_)), target(FromQ(output));
+    RunTool("正在计算…", {input}, [&](OutputSet& outputs) {
+        IntersectFileResult result = IntersectFile(ReadInputLines(input), format, DisplayName(input));
+        outputs.AddLines(target, result.lines);
+        return result;
+    });
 }
 
 void ForwardIntersectionWindow::ShowUsage() {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/common/NumberText.hpp"
-#include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/geodesy/WebMercator.hpp"
 #include "ui_GaussProjectionWindow.h"
@@ -91,13 +90,12 @@ void GaussProjectionWindow::ComputeFile() {
     const QString output = ChooseSaveFile("CASS展点文件(*.dat)|*.dat");
     if (output.isEmpty()) return;
     const GaussFileOptions options{ChosenEllipsoid(), ChosenZoneWidth(), ChosenDecimals()};
-    GaussFileResult result;
-    const std::string input = FromQ(inputFile_), target = FromQ(output);
-    RunLong("正在计算…", [&] {
-        result = GaussFile(ReadTextLines(input), options, DisplayName(input));
-        WriteTextLines(target, result.lines, TextEncoding::Cp936);
+    const std::filesystem::path input(FromQ(inputFile_)), target(FromQ(output));
+    RunTool("正在计算…", {input}, [&](OutputSet& outputs) {
+        GaussFileResult result = GaussFile(ReadInputLines(input), options, DisplayName(input));
+        outputs.AddLines(target, result.lines);
+        return result;
     });
-    ShowResult(ToQ(result.message), result.warnings);
 }
 
 // Each Web Mercator field converts on its own, in the direction chosen, at every keystroke; with

@@ -13,11 +13,14 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <exception>
 #include <memory>
 
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/Progress.hpp"
+#include "core/common/TextFile.hpp"
 #include "gui/shell/WindowManager.hpp"
 #include "platform/Settings.hpp"
 
@@ -79,6 +82,8 @@ void ToolWindow::OnTimeout(QTimer* timer, std::function<void()> handler) {
 void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept {
     try {
         handler();
+    } catch (const Cancelled&) {
+        // The user stopped the run; nothing was written and there is nothing to report.
     } catch (const InputError& e) {
         Dialogs().Message(parent, kProgramTitle, QString::fromUtf8(e.what()), MessageIcon::Warning);
     } catch (const std::exception& e) {
@@ -105,7 +110,7 @@ void ToolWindow::ShowMessage(const QString& text, const QString& title, MessageI
 }
 
 void ToolWindow::ShowResult(const QString& message, const std::vector<std::string>& warnings) {
-    ShowMessage(message);
+    if (!message.isEmpty()) ShowMessage(message);
     for (const auto& warning : warnings) ShowMessage(ToQ(warning), kProgramTitle, MessageIcon::Warning);
 }
 
@@ -115,27 +120,63 @@ QString ToolWindow::ChooseSaveFile(const QString& filter, const QString& default
     return Dialogs().SaveFile(this, filter, defaultName);
 }
 
-void ToolWindow::RunLong(const QString& label, const std::function<void()>& work) {
+void ToolWindow::RunCommitted(const QString& label, std::vector<std::filesystem::path> inputs,
+                              const std::function<const ToolResult&(OutputSet&)>& work) {
+    OutputSet outputs(TextEncoding::Cp936, std::move(inputs));
+    QProgressDialog progress(label, "取消", 0, 0, this);  // a busy bar until the first report
+    progress.setWindowTitle(kProgramTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    // Set here by the cancel button, read on the worker thread by the progress listener.
+    const auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    connect(&progress, &QProgressDialog::canceled, this, [cancelled] { *cancelled = true; });
     auto failure = std::make_shared<std::exception_ptr>();
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    QProgressDialog progress(label, QString(), 0, 0, this);
-    progress.setWindowTitle(kProgramTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    // The window takes no input while it runs; its progress dialog, a window of its own, stays
+    // enabled so that its cancel button works.
     setEnabled(false);
-    watcher.setFuture(QtConcurrent::run([work, failure] {
+    progress.setEnabled(true);
+    emit RunStarted(&progress);
+    watcher.setFuture(QtConcurrent::run([&, cancelled, failure] {
         try {
-            work();
+            // The core's loops report to the listener of their own thread, so it is installed
+            // here. The bar moves on the user-interface thread; the dialog is the context of the
+            // queued call, so a call that arrives after the run is dropped with the dialog.
+            const ProgressScope scope([&progress, cancelled](double done, const std::string&) {
+                QMetaObject::invokeMethod(
+                    &progress,
+                    [&progress, done] {
+                        if (progress.maximum() == 0) progress.setRange(0, 1000);
+                        progress.setValue(static_cast<int>(done * 1000));
+                    },
+                    Qt::QueuedConnection);
+                return !cancelled->load();
+            });
+            work(outputs);
+            // A tool whose loops do not report is stopped here, before anything is written.
+            if (cancelled->load()) throw Cancelled();
+            outputs.Commit();
         } catch (...) {
             *failure = std::current_exception();
         }
     }));
     if (!watcher.isFinished()) loop.exec();
-    progress.reset();
     setEnabled(true);
     if (*failure) std::rethrow_exception(*failure);
+}
+
+std::string ReadInputText(const std::filesystem::path& file) {
+    return DecodeInputText(ReadFileBytes(file), TextEncoding::Cp936, DisplayName(file));
+}
+
+LineList ReadInputLines(const std::filesystem::path& file) { return LineList(ReadInputText(file)); }
+
+std::string ShownPath(const std::filesystem::path& path) {
+    return FromQ(QDir::toNativeSeparators(QDir::cleanPath(QDir().absoluteFilePath(ToQ(path.string())))));
 }
 
 QString ToolWindow::OutputFolder() {

@@ -13,25 +13,36 @@
 //    core writes through the all-or-nothing writer) and the program keeps running.
 //  - Numbers typed into boxes are read strictly (NumberIn): a computation never runs on a box that
 //    is empty or holds text that is not a number.
-//  - Long operations run off the user-interface thread behind a progress dialog; the window takes
-//    no second run meanwhile.
+//  - A tool that writes files runs through RunTool: off the user-interface thread behind a
+//    progress dialog that can cancel it, its outputs committed together and never over one of its
+//    inputs, then its closing message and warnings. The window takes no second run meanwhile.
 #include <QString>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "core/common/LineList.hpp"
+#include "core/common/OutputSet.hpp"
+#include "core/common/ToolResult.hpp"
 #include "gui/shell/UserDialogs.hpp"
 
 class QAbstractButton;
 class QLineEdit;
+class QProgressDialog;
 class QTimer;
 
 namespace zelkano::gui {
 
 class WindowManager;
+
+// UTF-8 (core) ↔ QString.
+inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+inline std::string FromQ(const QString& s) { return s.toStdString(); }
 
 class ToolWindow : public QWidget {
     Q_OBJECT
@@ -60,15 +71,37 @@ protected:
 
     void ShowMessage(const QString& text, const QString& title = kProgramTitle,
                      MessageIcon icon = MessageIcon::None);
-    // The closing message, then each warning (lines left unread, lines skipped) in its own box.
+    // The closing message (when there is one), then each warning (lines left unread, lines
+    // skipped) in its own box.
     void ShowResult(const QString& message, const std::vector<std::string>& warnings);
     QString ChooseOpenFile(const QString& filter);
     QString ChooseSaveFile(const QString& filter, const QString& defaultName = {});
 
-    // Runs work on a worker thread behind a progress dialog (shown when it takes a moment); the
-    // window stays responsive but disabled until it ends. An exception of the work is rethrown
-    // here, on the user-interface thread, and so ends in the handler's guard.
-    void RunLong(const QString& label, const std::function<void()>& work);
+    // The one run of a tool that writes files. work(outputs) runs on a worker thread: it reads the
+    // inputs, computes, adds every file to write to `outputs` and returns the tool's result
+    // (a ToolResult or a struct derived from it). Meanwhile a progress dialog labelled `label`
+    // follows the core's progress reports (shown when the run takes a moment) and its cancel
+    // button stops the run; the window stays responsive but disabled.
+    //  - The outputs are committed together, all or none, and none may be one of `inputs`: such a
+    //    target is refused (InputError, kind Usage) before anything is written.
+    //  - Then beforeMessage(result), when given, shows what the tool shows while it runs, and
+    //    ShowResult the closing message and each warning.
+    //  - Refused input and failed writes are rethrown here, on the user-interface thread, and so
+    //    end in the handler's guard. A cancelled run throws Cancelled, which the guard passes over
+    //    without a message: nothing has been written.
+    template <class Work, class Result = std::invoke_result_t<Work&, OutputSet&>>
+    Result RunTool(const QString& label, std::vector<std::filesystem::path> inputs, Work work,
+                   const std::type_identity_t<std::function<void(const Result&)>>& beforeMessage = {}) {
+        static_assert(std::is_base_of_v<ToolResult, Result>, "a tool's result is a ToolResult");
+        Result result;
+        RunCommitted(label, std::move(inputs), [&](OutputSet& outputs) -> const ToolResult& {
+            result = work(outputs);
+            return result;
+        });
+        if (beforeMessage) beforeMessage(result);
+        ShowResult(ToQ(result.message), result.warnings);
+        return result;
+    }
 
     // The folder for files with fixed names, created when missing.
     QString OutputFolder();
@@ -77,22 +110,35 @@ protected:
     // Closes every window and ends the program (the few tools that do that).
     void EndProgram();
 
+signals:
+    // A run has begun behind this progress dialog (on the user-interface thread, before its work
+    // starts); tests cancel runs through it.
+    void RunStarted(QProgressDialog* progress);
+
 private:
     void ConnectExitButtons();
+    // The run step behind RunTool, up to the commit.
+    void RunCommitted(const QString& label, std::vector<std::filesystem::path> inputs,
+                      const std::function<const ToolResult&(OutputSet& outputs)>& work);
 
     WindowManager& windows_;
 };
 
 // The one guarded run step behind every connection of every window (the main window's too): runs
 // the handler; InputError ends in a message box with its message, any other exception in one
-// saying "出错：…". Nothing is rethrown.
+// saying "出错：…", a cancelled run (Cancelled) silently. Nothing is rethrown.
 void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept;
 
 // Moves a window to the centre of the screen, measured on its outer frame.
 void CentreOnScreen(QWidget& window);
 
-// UTF-8 (core) ↔ QString.
-inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
-inline std::string FromQ(const QString& s) { return s.toStdString(); }
+// A text input file decoded strictly: bytes that are not valid code page 936 text are refused
+// (InputError naming the file and the line) rather than carried into the output as U+FFFD.
+// Safe on a worker thread.
+std::string ReadInputText(const std::filesystem::path& file);
+LineList ReadInputLines(const std::filesystem::path& file);
+
+// A path as messages show it: absolute, with the platform's separators.
+std::string ShownPath(const std::filesystem::path& path);
 
 }  // namespace zelkano::gui
