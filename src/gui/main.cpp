@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QFont>
 
+#include "core/common/OutputFile.hpp"
 #include "gui/shell/MainWindow.hpp"
 #include "gui/shell/WindowManager.hpp"
 
 int main(int argc, char** argv) {
+    zelkano::InstallInterruptCleanup();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zelkano");
     QApplication::setOrganizationName("Zelkano");
