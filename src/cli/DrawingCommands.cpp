@@ -42,15 +42,6 @@ private:
     ByteSink sink_;
 };
 
-void ReportDxf(const CliContext& context, const std::string& message, const std::vector<std::string>& warnings,
-               bool inputLeftUnread, bool dataOnStandardOutput) {
-    ToolResult result;
-    result.message = message;
-    result.warnings = warnings;
-    result.inputLeftUnread = inputLeftUnread;
-    Report(context, result, dataOnStandardOutput);
-}
-
 void ClearParcelLogs(const std::filesystem::path& folder) {
     for (const auto& name : ParcelCheckLogNames()) {
         std::error_code ec;
@@ -88,13 +79,13 @@ Action DefineParcelCheck(CLI::App& command) {
         if (o->dxf.empty()) return;
         const ParcelCheckLimits limits;
         const DxfLineList lines(ReadInput(o->dxf), limits.lines);
-        const ParcelCheckResult result = CheckParcels(lines, NumberOf(o->radius), InputName(o->dxf), limits);
+        ParcelCheckResult result = CheckParcels(lines, NumberOf(o->radius), InputName(o->dxf), limits);
         PrepareOutDir(o->outDir);
         RunOutputs outputs(context, {o->dxf});
-        for (const auto& log : ParcelCheckLogs(result.findings)) outputs.AddLines(folder / log.fileName, log.lines);
+        result.message = ParcelCheckMessage(result, FolderShown(folder));
+        outputs.AddReports(folder, result.reports);
         outputs.Commit();
-        ReportDxf(context, ParcelCheckMessage(result, FolderShown(folder)), result.warnings, lines.UnreadLines() > 0,
-                  false);
+        Report(context, result);
     };
 }
 
@@ -118,7 +109,7 @@ Action DefineDxfLandClass(CLI::App& command) {
             ChangeLandClass(dxf, o->oldCode, o->newCode, context.outputEncoding, output.Sink());
         outputs.Commit();
         output.WriteStandardOutput();
-        ReportDxf(context, result.Message(), result.warnings, !result.warnings.empty(), output.ToStandardOutput());
+        Report(context, result, output.ToStandardOutput());
     };
 }
 
@@ -150,7 +141,7 @@ Action DefineDxfParcelAttrs(CLI::App& command) {
                    "写不成一个，就都不写。汉字按一个字符计。");
     return [o](const CliContext& context) {
         const DxfLineList lines(ReadInput(o->input), kParcelAttributeMaxLines);
-        const ParcelAttributeResult result = CheckParcelAttributes(lines, o->fields, context.outputEncoding);
+        ParcelAttributeResult result = CheckParcelAttributes(lines, o->fields, context.outputEncoding);
         RunOutputs outputs(context, {o->input});
         DxfOutput output(o->output, outputs);
         WriteDxf(lines, result.edits, output.Sink());
@@ -162,8 +153,8 @@ Action DefineDxfParcelAttrs(CLI::App& command) {
         }
         outputs.Commit();
         output.WriteStandardOutput();
-        ReportDxf(context, result.Message(errorFileShown), result.warnings, !result.warnings.empty(),
-                  output.ToStandardOutput());
+        result.message = result.Message(errorFileShown);
+        Report(context, result, output.ToStandardOutput());
     };
 }
 

@@ -45,9 +45,12 @@ LandClassChangeResult ChangeLandClass(std::string_view dxf, std::string_view old
     }
     writer.Copy(dxf.substr(runStart));
     writer.Finish();
-    if (unread > 0)
-        result.warnings.push_back("文件超过 " + GeneralText(static_cast<double>(maxLines)) + " 行，其后的 " +
-                                  GeneralText(static_cast<double>(unread)) + " 行未检查，已原样写出");
+    if (unread > 0) {
+        result.warnings.push_back("文件超过 " + CountText(maxLines) + " 行，其后的 " + CountText(unread) +
+                                  " 行未检查，已原样写出");
+        result.inputLeftUnread = true;
+    }
+    result.message = result.Message();
     return result;
 }
 

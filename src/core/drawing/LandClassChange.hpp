@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "core/common/DxfLineList.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/common/Encoding.hpp"
 
 namespace zelkano {
 
-struct LandClassChangeResult {
+// message: "修改完毕！共修改图斑 N 个，请检查！"; warnings: lines left unexamined beyond the capacity.
+struct LandClassChangeResult : ToolResult {
     std::size_t changed = 0;
-    std::vector<std::string> warnings;  // lines left unexamined beyond the capacity
     std::string Message() const;
 };
 

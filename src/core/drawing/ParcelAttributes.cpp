@@ -158,9 +158,11 @@ ParcelAttributeResult CheckParcelAttributes(const DxfLineList& lines, const Parc
         {&options.ownership, "权属识别码"}, {&options.group, "组"}};
     for (const auto& [text, field] : typed) RefuseLineBreak(*text, field);
     ParcelAttributeResult result = AttributeCheck(lines, options, encoding, maxErrors).Run();
-    if (lines.UnreadLines() > 0)
+    if (lines.UnreadLines() > 0) {
         result.warnings.push_back("文件超过 " + CountText(lines.size()) + " 行，其后的 " +
                                   CountText(lines.UnreadLines()) + " 行未检查，已原样写出");
+        result.inputLeftUnread = true;
+    }
     return result;
 }
 

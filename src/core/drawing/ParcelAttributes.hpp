@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/common/DxfLineList.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/common/Encoding.hpp"
 
 namespace zelkano {
@@ -37,11 +38,12 @@ struct ParcelAttributeOptions {
     bool prefixOnly = false;         // 仅添加县代码
 };
 
-struct ParcelAttributeResult {
+// warnings: lines left unexamined beyond the capacity; message: set by the caller with Message
+// once it knows where the error records go.
+struct ParcelAttributeResult : ToolResult {
     std::size_t parcels = 0;
     std::vector<DxfLineEdit> edits;     // sorted by line, one per line
     std::vector<std::string> errors;    // the lines of "错误记录.txt"
-    std::vector<std::string> warnings;  // lines left unexamined beyond the capacity
     // The closing message; errorFile is where the error records went, as it should be shown
     // (empty when there were none).
     std::string Message(std::string_view errorFile = {}) const;

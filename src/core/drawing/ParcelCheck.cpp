@@ -495,13 +495,16 @@ ParcelFindings CheckParcelRings(const ParcelDrawing& drawing, double radius, con
 ParcelCheckResult CheckParcels(const DxfLineList& lines, double radius, const std::string& fileName,
                                const ParcelCheckLimits& limits) {
     ParcelCheckResult result;
-    if (lines.UnreadLines() > 0)
+    if (lines.UnreadLines() > 0) {
         result.warnings.push_back("文件超过 " + CountText(lines.size()) + " 行，其后的 " +
                                   CountText(lines.UnreadLines()) + " 行未读取，也未检查");
+        result.inputLeftUnread = true;
+    }
     const ParcelDrawing drawing = ReadParcels(lines, limits, fileName);
     result.warnings.insert(result.warnings.end(), drawing.warnings.begin(), drawing.warnings.end());
     result.parcelCount = drawing.parcels.size();
     result.findings = CheckParcelRings(drawing, radius, limits);
+    result.reports = ParcelCheckLogs(result.findings);
     return result;
 }
 
@@ -519,14 +522,14 @@ const std::vector<std::string>& ParcelCheckLogNames() {
     return names;
 }
 
-std::vector<NamedLines> ParcelCheckLogs(const ParcelFindings& findings) {
+std::vector<NamedOutput> ParcelCheckLogs(const ParcelFindings& findings) {
     const auto& names = ParcelCheckLogNames();
-    std::vector<NamedLines> logs;
+    std::vector<NamedOutput> logs;
     if (!findings.duplicates.empty()) logs.push_back({names[0], findings.duplicates});
     if (!findings.missing.empty()) logs.push_back({names[1], findings.missing});
     if (!findings.crossings.empty()) {
         // An empty line after each LINE command ends the command in an AutoCAD script.
-        NamedLines script{names[2], {}};
+        NamedOutput script{names[2], {}};
         for (const auto& command : findings.crossings) {
             script.lines.push_back(command);
             script.lines.emplace_back();

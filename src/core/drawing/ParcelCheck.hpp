@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/common/DxfLineList.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
@@ -62,10 +63,11 @@ struct ParcelFindings {
     std::vector<std::string> crossings;   // one LINE command per crossing edge
 };
 
-struct ParcelCheckResult {
+// reports: the logs that have findings (ParcelCheckLogs); message: set by the caller with
+// ParcelCheckMessage once it knows where the logs go.
+struct ParcelCheckResult : ToolResult {
     std::size_t parcelCount = 0;
     ParcelFindings findings;
-    std::vector<std::string> warnings;  // lines left unread
 };
 
 // Collects the parcels of a drawing: every lightweight polyline (subclass marker "AcDbPolyline")
@@ -92,11 +94,7 @@ std::string ParcelLineCommand(const ParcelVertex& from, const ParcelVertex& to);
 
 // The log files under their fixed names, each with its lines; only the logs that have findings
 // (a log of an earlier run stays when this run finds nothing of its kind).
-struct NamedLines {
-    std::string fileName;
-    std::vector<std::string> lines;
-};
-std::vector<NamedLines> ParcelCheckLogs(const ParcelFindings& findings);
+std::vector<NamedOutput> ParcelCheckLogs(const ParcelFindings& findings);
 // The names of the three logs ("清除历史日志" deletes them).
 const std::vector<std::string>& ParcelCheckLogNames();
 

@@ -46,12 +46,8 @@ void BatchAttributesWindow::ChangeLandClasses() {
     RunTool("正在修改地类代码…", {input}, [&](OutputSet& outputs) {
         // The drawing is rewritten byte for byte: the file takes the drawing's own bytes.
         OutputFile& out = outputs.Add(target).Raw();
-        const LandClassChangeResult change = ChangeLandClass(ReadFileBytes(input), oldCode, newCode, TextEncoding::Cp936,
-                                                             [&](std::string_view bytes) { out.Write(bytes); });
-        ToolResult result;
-        result.message = change.Message();
-        result.warnings = change.warnings;
-        return result;
+        return ToolResult(ChangeLandClass(ReadFileBytes(input), oldCode, newCode, TextEncoding::Cp936,
+                                          [&](std::string_view bytes) { out.Write(bytes); }));
     });
     close();
     Windows().CloseMain();
@@ -81,17 +77,11 @@ void BatchAttributesWindow::CheckParcels() {
     RunTool("正在检查宗地属性…", {input}, [&](OutputSet& outputs) {
         OutputFile& out = outputs.Add(target).Raw();
         const DxfLineList lines(ReadFileBytes(input), kParcelAttributeMaxLines);
-        const ParcelAttributeResult check = CheckParcelAttributes(lines, options, TextEncoding::Cp936);
+        ParcelAttributeResult check = CheckParcelAttributes(lines, options, TextEncoding::Cp936);
         WriteDxf(lines, check.edits, [&](std::string_view bytes) { out.Write(bytes); });
-        ToolResult result;
-        if (!check.errors.empty()) {
-            outputs.AddLines(errorPath, check.errors);
-            result.message = check.Message(ShownPath(errorPath));
-        } else {
-            result.message = check.Message();
-        }
-        result.warnings = check.warnings;
-        return result;
+        if (!check.errors.empty()) outputs.AddLines(errorPath, check.errors);
+        check.message = check.errors.empty() ? check.Message() : check.Message(ShownPath(errorPath));
+        return ToolResult(std::move(check));
     });
 }
 

@@ -43,13 +43,11 @@ void ParcelCheckWindow::RunCheck() {
     const std::string shown = FromQ(QDir::toNativeSeparators(QDir(folder).absolutePath() + "/"));
     RunTool("正在检查宗地…", {file}, [&](OutputSet& outputs) {
         const ParcelCheckLimits limits;
-        const ParcelCheckResult check =
+        ParcelCheckResult check =
             CheckParcels(DxfLineList(ReadFileBytes(file), limits.lines), radius, DisplayName(file), limits);
-        for (const auto& log : ParcelCheckLogs(check.findings)) outputs.AddLines(logFolder / log.fileName, log.lines);
-        ToolResult result;
-        result.message = ParcelCheckMessage(check, shown);
-        result.warnings = check.warnings;
-        return result;
+        outputs.AddReports(logFolder, check.reports);
+        check.message = ParcelCheckMessage(check, shown);
+        return ToolResult(std::move(check));
     });
     // The check ends like "退出所有": this window, then the main window.
     close();

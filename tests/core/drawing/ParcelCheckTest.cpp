@@ -77,8 +77,8 @@ TEST(ParcelCheck, WritesTheRecordFormatsThatCadReads) {
     findings.crossings = {"LINE 1.000,1.000 2.000,2.000", "LINE 3.000,3.000 4.000,4.000"};
     const auto logs = ParcelCheckLogs(findings);
     ASSERT_EQ(logs.size(), 2u);  // the missing-point log has no finding, so it is not written
-    EXPECT_EQ(logs[0].fileName, "宗地重复点.txt");
-    EXPECT_EQ(logs[1].fileName, "宗地交叉.scr");
+    EXPECT_EQ(logs[0].name, "宗地重复点.txt");
+    EXPECT_EQ(logs[1].name, "宗地交叉.scr");
     EXPECT_EQ(logs[1].lines, (Lines{"LINE 1.000,1.000 2.000,2.000", "", "LINE 3.000,3.000 4.000,4.000", ""}));
 }
 
