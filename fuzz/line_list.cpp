@@ -1,6 +1,6 @@
 // Splitting a buffer into lines: the decoded text's LineList and the drawing's DxfLineList and
 // DxfLineScanner must cut the same lines (CR LF, LF or a lone CR), and a rewrite without edits
-// gives every line read back with CR LF and the unread rest unchanged.
+// gives every line back with CR LF, the lines left unread by a capacity included.
 #include "FuzzSupport.hpp"
 
 #include "core/common/DxfLineList.hpp"
@@ -23,12 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     fuzz::Require(!scanner.Next(), "the scanner ends with the lists");
 
-    // A capacity below the line count leaves the rest unread; the rewrite copies it unchanged.
+    // A capacity below the line count leaves the rest unread; the rewrite copies it all the same.
     const DxfLineList capped(input, maxLines == 64 ? static_cast<std::size_t>(-1) : maxLines);
     fuzz::Require(capped.size() + capped.UnreadLines() == lines.size(), "read and unread lines add up");
     std::string expected;
-    for (std::size_t n = 1; n <= capped.size(); ++n) expected.append(capped.At(n)).append("\r\n");
-    expected.append(std::string_view(input).substr(capped.StartOf(capped.size() + 1)));
+    for (std::size_t i = 0; i < lines.size(); ++i) expected.append(lines[i]).append("\r\n");
     std::string written;
     WriteDxf(capped, {}, [&](std::string_view piece) { written.append(piece); });
     fuzz::Require(written == expected, "a rewrite without edits keeps every line");
