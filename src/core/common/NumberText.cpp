@@ -19,6 +19,9 @@ struct Significant15 {
 };
 
 Significant15 SignificantOf(double x) {
+    // An infinity or NaN comes from a computation that overflowed (a zone number of 1e303 put in
+    // front of a coordinate); no number text can stand for it in a file that other programs read.
+    if (!std::isfinite(x)) throw InputError("数值过大，无法计算！");
     Significant15 s;
     s.negative = std::signbit(x) && x != 0;
     if (x == 0) return s;

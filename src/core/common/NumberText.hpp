@@ -5,7 +5,9 @@
 //
 // Both writers first take the value to 15 significant decimal digits (what a double can be trusted
 // to hold) and only then round, half away from zero, on those decimal digits. So 2.345, stored as
-// 2.34499999999999997, is written "2.35" with two decimals.
+// 2.34499999999999997, is written "2.35" with two decimals. A value that is not finite (an
+// infinity or NaN, from a computation that overflowed) has no text: the writers refuse it
+// (InputError).
 #include <optional>
 #include <string>
 #include <string_view>

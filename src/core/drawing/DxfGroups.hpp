@@ -27,7 +27,8 @@ inline std::optional<int> DxfGroupCode(std::string_view line) {
     while (i < size && line[i] == ' ') ++i;
     const std::size_t first = i;
     int code = 0;
-    for (; i < size && line[i] >= '0' && line[i] <= '9'; ++i) code = code * 10 + (line[i] - '0');
+    for (; i < size && line[i] >= '0' && line[i] <= '9'; ++i)
+        if (i - first < 4) code = code * 10 + (line[i] - '0');  // a longer run is no code: no overflow
     if (i == first || i - first > 4) return std::nullopt;
     while (i < size && line[i] == ' ') ++i;
     if (i != size) return std::nullopt;

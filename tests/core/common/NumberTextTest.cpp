@@ -86,6 +86,19 @@ TEST(LeadingNumber, RefusesANumberBeyondTheRangeOfADouble) {
     EXPECT_THROW(LeadingNumber("1e400"), InputError);
 }
 
+// An infinity or NaN (a computation that overflowed) has no number text; the writers used to read
+// digits out of "inf" past the end of the text.
+TEST(NumberText, RefusesValuesThatAreNotFinite) {
+    for (const double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(GeneralText(value), InputError) << value;
+        EXPECT_THROW(FixedText(value, "0.000"), InputError) << value;
+        EXPECT_THROW(FixedText(value, "#.000"), InputError) << value;
+        EXPECT_THROW(FixedDecimals(value, 0), InputError) << value;
+        EXPECT_THROW(DecimalDigitsOf(value), InputError) << value;
+    }
+}
+
 TEST(LeadingNumber, ReadsBackWhatTheWritersWrite) {
     for (double v : {0.1, 123456.789, -0.000123, 1e-7, 6378137.0, 1.0 / 7})
         EXPECT_EQ(LeadingNumber(GeneralText(v)), RoundTo15Digits(v)) << v;

@@ -36,6 +36,9 @@ TEST(PaResultToDat, RefusesAFileItCannotRead) {
             EXPECT_EQ(e.Line(), line) << text;
         }
     }
+    // A zone number so large that Y overflows leaves nothing to write.
+    EXPECT_THROW(PaResultToDat(Lines("[EARTHUNKNOWNDATA]\r\nP1,1,2,\r\n"), PaResultOptions{"1e303", 3}, "r.txt"),
+                 InputError);
     std::string many = "[EARTHUNKNOWNDATA]\r\n";
     for (std::size_t i = 0; i <= kPaPointCapacity; ++i) many += "P,1,2,\r\n";
     EXPECT_THROW(PaResultToDat(Lines(many), PaResultOptions{}, "r.txt"), InputError);
