@@ -19,7 +19,12 @@ bool DxfLineScanner::Next() {
     const std::size_t size = bytes_.size();
     if (start_ >= size) return false;
     const char* data = bytes_.data();
-    const auto* lf = static_cast<const char*>(std::memchr(data + start_, '\n', size - start_));
+    if (!lfKnown_ || (nextLf_ != std::string_view::npos && nextLf_ < start_)) {
+        const auto* found = static_cast<const char*>(std::memchr(data + start_, '\n', size - start_));
+        nextLf_ = found ? static_cast<std::size_t>(found - data) : std::string_view::npos;
+        lfKnown_ = true;
+    }
+    const char* lf = nextLf_ == std::string_view::npos ? nullptr : data + nextLf_;
     const char* limit = lf ? lf : data + size;
     const auto* cr = static_cast<const char*>(std::memchr(data + start_, '\r', static_cast<std::size_t>(limit - (data + start_))));
     const char* end = cr ? cr : lf;

@@ -43,6 +43,10 @@ private:
     std::size_t start_ = 0;
     std::size_t length_ = 0;
     std::size_t next_ = 0;
+    // The next LF at or after next_, remembered until the scan passes it: searching for it again
+    // from every line would make a drawing with lone-CR line ends (no LF at all) quadratic.
+    std::size_t nextLf_ = 0;
+    bool lfKnown_ = false;
 };
 
 class DxfLineList {

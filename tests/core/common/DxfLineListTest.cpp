@@ -24,6 +24,8 @@ TEST(DxfLineList, NumbersLinesFromOneWhateverTheirEnds) {
     EXPECT_EQ(LinesOf(DxfLineList("a\rb\r", 100)), (V{"a", "b"}));
     EXPECT_EQ(LinesOf(DxfLineList("a\r\n\r\n\nb\r", 100)), (V{"a", "", "", "b"}));
     EXPECT_EQ(LinesOf(DxfLineList("", 100)), V{});
+    // Line ends of every kind mixed, the remembered LF passed by lone CRs on both sides of it.
+    EXPECT_EQ(LinesOf(DxfLineList("a\rb\rc\nd\re\r\nf\rg", 100)), (V{"a", "b", "c", "d", "e", "f", "g"}));
 
     const DxfLineList list(" 10\r\n  1234.5\r\n", 100);
     EXPECT_EQ(list.At(0), "");
