@@ -92,7 +92,8 @@ const Block& CapacityBlock() {
 void BM_BlockProcessAtCapacity(benchmark::State& state) {
     const Block& b = CapacityBlock();
     for (auto _ : state)
-        benchmark::DoNotOptimize(BlockProcess({b.lab, b.line, b.boundary, "a.lab", "a.line", "b.txt"}, {}).linLines.size());
+        benchmark::DoNotOptimize(
+            BlockProcess({b.lab, b.line, b.boundary, "a.lab", "a.line", "b.txt"}, {}).linLines.size());
 }
 BENCHMARK(BM_BlockProcessAtCapacity)->Unit(benchmark::kMillisecond);
 

@@ -41,8 +41,8 @@ void BM_NotToDat(benchmark::State& state) {
     for (std::size_t i = 0; i < n; ++i) {
         // Every fourth annotation repeats an earlier one.
         const std::size_t p = i % 4 == 3 ? i / 2 : i;
-        line += "!GCD 0" + std::string(74, ' ') + " 239" + Digits(p, 6) + ".566   250" + Digits(p * 7, 6) +
-                ".594 452.76 ";
+        line +=
+            "!GCD 0" + std::string(74, ' ') + " 239" + Digits(p, 6) + ".566   250" + Digits(p * 7, 6) + ".594 452.76 ";
     }
     const zelkano::LineList lines(std::move(line));
     for (auto _ : state) benchmark::DoNotOptimize(zelkano::NotToDat(lines, "bench.NOT").points);

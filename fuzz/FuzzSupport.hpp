@@ -51,9 +51,23 @@ inline TextEncoding PickEncoding(FuzzedDataProvider& data) {
 // A typed number (a tolerance, a radius, a constant): the usual values and the extremes that a
 // number box lets through (typed numbers are finite: overflow is refused where they are read).
 inline double PickTypedNumber(FuzzedDataProvider& data) {
-    static constexpr double kValues[] = {0,     0.001, 0.05,   0.5,    1,      3,       50,
-                                         150,   1000,  400000, 3000000, 1e15,  1e300,   -1,
-                                         -1e300, 5e-324, 1.7976931348623157e308};
+    static constexpr double kValues[] = {0,
+                                         0.001,
+                                         0.05,
+                                         0.5,
+                                         1,
+                                         3,
+                                         50,
+                                         150,
+                                         1000,
+                                         400000,
+                                         3000000,
+                                         1e15,
+                                         1e300,
+                                         -1,
+                                         -1e300,
+                                         5e-324,
+                                         1.7976931348623157e308};
     constexpr std::size_t n = sizeof kValues / sizeof kValues[0];
     const auto i = data.ConsumeIntegralInRange<std::size_t>(0, n);
     return i < n ? kValues[i] : data.ConsumeFloatingPoint<double>();

@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FuzzedDataProvider data(bytes, size);
     const TextEncoding encoding = fuzz::PickEncoding(data);
     CorrectionOptions options;
-    options.code = data.PickValueInArray(
-        {CodeOption::Keep, CodeOption::StripDigits, CodeOption::MergeName, CodeOption::Empty});
+    options.code =
+        data.PickValueInArray({CodeOption::Keep, CodeOption::StripDigits, CodeOption::MergeName, CodeOption::Empty});
     options.dy = fuzz::PickTypedNumber(data);
     options.dx = fuzz::PickTypedNumber(data);
     options.dz = fuzz::PickTypedNumber(data);

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FuzzedDataProvider data(bytes, size);
     const TextEncoding encoding = fuzz::PickEncoding(data);
     DatDuplicateOptions options;
-    options.method = data.PickValueInArray({DuplicateMethod::None, DuplicateMethod::Radius, DuplicateMethod::Increments});
+    options.method =
+        data.PickValueInArray({DuplicateMethod::None, DuplicateMethod::Radius, DuplicateMethod::Increments});
     options.radius = fuzz::PickTypedNumber(data);
     options.toleranceX = fuzz::PickTypedNumber(data);
     options.toleranceY = fuzz::PickTypedNumber(data);

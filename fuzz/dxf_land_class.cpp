@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string drawing = fuzz::FileBytes(data);
     fuzz::Run([&] {
         std::string written;
-        const auto result = ChangeLandClass(drawing, oldCode, newCode, encoding,
-                                            [&](std::string_view piece) { written.append(piece); },
-                                            maxLines == 64 ? kLandClassMaxLines : maxLines);
+        const auto result = ChangeLandClass(
+            drawing, oldCode, newCode, encoding, [&](std::string_view piece) { written.append(piece); },
+            maxLines == 64 ? kLandClassMaxLines : maxLines);
         result.Message();
         // Without a change the rewrite only ends the examined lines with CR LF.
         if (result.changed == 0) {

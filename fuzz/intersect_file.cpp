@@ -8,7 +8,8 @@ using namespace zelkano;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     FuzzedDataProvider data(bytes, size);
     const TextEncoding encoding = fuzz::PickEncoding(data);
-    const IntersectFormat format = data.PickValueInArray({IntersectFormat::Txt, IntersectFormat::Dat, IntersectFormat::Csv});
+    const IntersectFormat format =
+        data.PickValueInArray({IntersectFormat::Txt, IntersectFormat::Dat, IntersectFormat::Csv});
     fuzz::Run([&] { IntersectFile(fuzz::FileLines(data, encoding), format, fuzz::kFileName); });
     return 0;
 }

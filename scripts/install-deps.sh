@@ -16,6 +16,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # the one layout of the sources (scripts/check-format.sh)
+  clang-format
   # a Chinese font so that the windows render their captions; an X server for screenshots
   fonts-wqy-microhei xvfb xauth x11-apps
 )

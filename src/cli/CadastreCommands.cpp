@@ -25,8 +25,9 @@ Action DefineBlockProcess(CLI::App& command) {
     AddNumberOption(command, "--collective-limit", o->collectiveLimit, "集体土地（地类 100）界址边长限差，米")
         ->default_str("150");
     AddOutDirOption(command, o->outDir);
-    command.footer("写出 xy 与 lin 文件；哪项检查发现问题，就把它的报告写入 --out-dir。这些文件一起写出：有一个"
-                   "写不成，就一个也不写。屏幕上先显示处理信息，再显示汇总。");
+    command.footer(
+        "写出 xy 与 lin 文件；哪项检查发现问题，就把它的报告写入 --out-dir。这些文件一起写出：有一个"
+        "写不成，就一个也不写。屏幕上先显示处理信息，再显示汇总。");
     return [o](const CliContext& context) {
         const LineList lab = ReadInputLines(context, o->lab);
         const LineList line = ReadInputLines(context, o->line);
@@ -61,8 +62,9 @@ Action DefineBlockProcess(CLI::App& command) {
 Action DefineLinReclass(CLI::App& command) {
     auto io = std::make_shared<InputOutput>();
     AddInputOutput(command, *io, "lin 文件");
-    command.footer("把每行第二项的旧地类换成第二次全国土地调查的地类（221 → 061，11 → 100）；没有对应地类的"
-                   "写成“需手动修改的地类”加原地类。");
+    command.footer(
+        "把每行第二项的旧地类换成第二次全国土地调查的地类（221 → 061，11 → 100）；没有对应地类的"
+        "写成“需手动修改的地类”加原地类。");
     return [io](const CliContext& context) {
         WriteAndReport(context, *io, LinReclass(ReadInputLines(context, io->input), InputName(io->input)));
     };

@@ -28,15 +28,19 @@ const std::vector<CommandSpec>& CommandTable() {
         // ---- engineering (EngineeringCommands.cpp)
 
         // ---- cadastral point and line files (CadastreCommands.cpp)
-        {"block-process", "街坊点线文件处理", "3.2 街坊点线文件处理", "lab 与 line 文件生成 xy 与 lin 文件，并检查街坊数据", DefineBlockProcess},
-        {"lin-reclass", "lin文件地类转换", "3.5 lin文件地类转换", "lin 文件旧地类转为第二次土地调查地类", DefineLinReclass},
+        {"block-process", "街坊点线文件处理", "3.2 街坊点线文件处理",
+         "lab 与 line 文件生成 xy 与 lin 文件，并检查街坊数据", DefineBlockProcess},
+        {"lin-reclass", "lin文件地类转换", "3.5 lin文件地类转换", "lin 文件旧地类转为第二次土地调查地类",
+         DefineLinReclass},
         {"lin-classes", "lin文件地类分析", "3.6 lin文件地类分析", "列出 lin 文件中出现的地类", DefineLinClasses},
         {"lin-sort", "lin文件排序", "3.7 lin文件排序", "lin 文件按宗地顺序号排序", DefineLinSort},
         {"xy-sort", "XY文件排序", "3.8 XY文件排序", "xy 文件按点号排序", DefineXySort},
-        {"lab-duplicates", "查lab文件重复点", "3.3 查lab文件重复点", "查找 X、Y 差值在限差内的 lab 点对", DefineLabDuplicates},
+        {"lab-duplicates", "查lab文件重复点", "3.3 查lab文件重复点", "查找 X、Y 差值在限差内的 lab 点对",
+         DefineLabDuplicates},
         {"dat-duplicates", "查重复点", "3.4 查DAT文件重复点", "按半径或坐标增量查找 DAT 重复点对", DefineDatDuplicates},
         {"dat-dedupe", "查重复点", "3.4 查DAT文件重复点", "剔除 DAT 文件中每对近点的后一点", DefineDatDedupe},
-        {"dat-elevation-range", "查重复点", "3.4 查DAT文件重复点", "提取高程在区间内的 DAT 点", DefineDatElevationRange},
+        {"dat-elevation-range", "查重复点", "3.4 查DAT文件重复点", "提取高程在区间内的 DAT 点",
+         DefineDatElevationRange},
 
         // ---- DXF tools (DrawingCommands.cpp)
         {"parcel-check", "Form25", "3.10 宗地检查", "宗地重复点、共边漏点与交叉检查", DefineParcelCheck},
@@ -45,7 +49,8 @@ const std::vector<CommandSpec>& CommandTable() {
 
         // ---- coordinates and intersection (GeodesyCommands.cpp)
         {"zone", "Form10", "4.4 带号计算", "两角点经度所在的 3° 或 6° 带号、中央子午线及位置", DefineZone},
-        {"polar-to-point", "单点坐标正反算", "4.1 单点坐标正反算", "由已知点、距离和方位角计算新点", DefinePolarToPoint},
+        {"polar-to-point", "单点坐标正反算", "4.1 单点坐标正反算", "由已知点、距离和方位角计算新点",
+         DefinePolarToPoint},
         {"points-to-polar", "单点坐标正反算", "4.1 单点坐标正反算", "两点间的距离与方位角", DefinePointsToPolar},
         {"gauss-forward", "Form27", "4.2 大地正反算", "经纬度 → 高斯-克吕格 x、y", DefineGaussForward},
         {"gauss-inverse", "Form27", "4.2 大地正反算", "高斯-克吕格 x、y → 经纬度", DefineGaussInverse},
@@ -53,7 +58,8 @@ const std::vector<CommandSpec>& CommandTable() {
         {"webmercator", "Form27", "4.2 大地正反算", "Web 墨卡托 X、Y 与 WGS84 经纬度互换", DefineWebMercator},
         {"sheet-number", "Form11", "4.3 图幅号计算", "点在某比例尺下的图幅号", DefineSheetNumber},
         {"sheet-corners", "Form11", "4.3 图幅号计算", "图幅号的比例尺与图廓角点", DefineSheetCorners},
-        {"intersect-angles", "角度前方交会", "5.1 角度前方交会", "单点角度前方交会（A→B 左右两侧）", DefineIntersectAngles},
+        {"intersect-angles", "角度前方交会", "5.1 角度前方交会", "单点角度前方交会（A→B 左右两侧）",
+         DefineIntersectAngles},
         {"intersect-file", "角度前方交会", "5.1 角度前方交会", "观测文件的角度前方交会", DefineIntersectFile},
         {"resect", "Form3", "5.2 后方交会", "由三个已知点和两个角计算测站", DefineResect},
         {"intersect-distances", "测边交会", "5.3 测边交会", "单点或文件的测边交会", DefineIntersectDistances},

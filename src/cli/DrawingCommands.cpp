@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "cli/Commands.hpp"
+#include "core/common/InputError.hpp"
+#include "core/common/NumberText.hpp"
 #include "core/drawing/LandClassChange.hpp"
 #include "core/drawing/ParcelAttributes.hpp"
 #include "core/drawing/ParcelCheck.hpp"
-#include "core/common/InputError.hpp"
-#include "core/common/NumberText.hpp"
 
 namespace zelkano::cli {
 namespace {
@@ -63,8 +63,7 @@ Action DefineParcelCheck(CLI::App& command) {
     command.add_option("DXF", o->dxf, "宗地线图形（DXF）");
     AddNumberOption(command, "--radius", o->radius, "界址重复点检查半径 R，米")->default_str("0.05");
     AddOutDirOption(command, o->outDir);
-    command.add_flag("--clear-logs", o->clearLogs,
-                     "清除历史日志：先删除输出文件夹中的三个日志；不给 DXF 时只做这一步");
+    command.add_flag("--clear-logs", o->clearLogs, "清除历史日志：先删除输出文件夹中的三个日志；不给 DXF 时只做这一步");
     command.callback([o] {
         if (o->dxf.empty() && !o->clearLogs) throw CLI::RequiredError("DXF（或 --clear-logs）");
     });
@@ -99,8 +98,9 @@ Action DefineDxfLandClass(CLI::App& command) {
     command.add_option("-o", o->output, "修改后的图形（DXF；- 为标准输出）")->required();
     command.add_option("--old", o->oldCode, "原线条地类代码：要替换的地类代码")->default_str("114");
     command.add_option("--new", o->newCode, "批量修改为：新的地类代码")->default_str("013");
-    command.footer("图斑线的地类代码（扩展数据中“DLDM”之后组码 1000 的值）等于 --old 的改为 --new，按整行比较；"
-                   "其余各行原样写回。");
+    command.footer(
+        "图斑线的地类代码（扩展数据中“DLDM”之后组码 1000 的值）等于 --old 的改为 --new，按整行比较；"
+        "其余各行原样写回。");
     return [o](const CliContext& context) {
         const std::string dxf = ReadInput(o->input);
         RunOutputs outputs(context, {o->input});
@@ -125,20 +125,19 @@ Action DefineDxfParcelAttrs(CLI::App& command) {
     command.add_option("--county", o->fields.county, "县级区划代码，6 位")->default_str("513229");
     command.add_option("--township", o->fields.township, "乡镇代码，3 位")->default_str("201");
     command.add_option("--village", o->fields.village, "村代码，3 位")->default_str("201");
-    command.add_option("--ownership", o->fields.ownership, "权属识别码，2 位")
-        ->default_str("JC");
+    command.add_option("--ownership", o->fields.ownership, "权属识别码，2 位")->default_str("JC");
     command.add_option("--group", o->fields.group, "组代码，2 位")->default_str("01");
-    command.add_option("--length", o->fields.length, "宗地号长度：宗地号应有的字符数")
-        ->default_str("5");
+    command.add_option("--length", o->fields.length, "宗地号长度：宗地号应有的字符数")->default_str("5");
     command.add_flag("--check-group", o->fields.checkGroup, "检查组代码：检查宗地号中的组代码");
     command.add_flag("--change-group", o->fields.changeGroup, "修改组代码：把组代码写入宗地号");
     command.add_flag("--prefix-only", o->fields.prefixOnly,
                      "仅添加县代码：每个宗地号都写成代码前缀（县、乡镇、村、权属识别码共 14 位）加其末五位");
     AddOutDirOption(command, o->outDir);
-    command.footer("检查每宗地（地物编码 300000）：没有宗地号或权利人、宗地号长度不对、19 位宗地号中的代码与选项不符；"
-                   "补全宗地号，规范地类代码，清空图幅号。属性按组码 1000 的值读取。"
-                   "错误写入输出文件夹中的“错误记录.txt”（有错误时才写），与修改后的图形一起写出："
-                   "写不成一个，就都不写。汉字按一个字符计。");
+    command.footer(
+        "检查每宗地（地物编码 300000）：没有宗地号或权利人、宗地号长度不对、19 位宗地号中的代码与选项不符；"
+        "补全宗地号，规范地类代码，清空图幅号。属性按组码 1000 的值读取。"
+        "错误写入输出文件夹中的“错误记录.txt”（有错误时才写），与修改后的图形一起写出："
+        "写不成一个，就都不写。汉字按一个字符计。");
     return [o](const CliContext& context) {
         const DxfLineList lines(ReadInput(o->input), kParcelAttributeMaxLines);
         ParcelAttributeResult result = CheckParcelAttributes(lines, o->fields, context.outputEncoding);

@@ -29,8 +29,9 @@ Action DefineZone(CLI::App& command) {
         ->type_name("整数");
     AddNumberOption(command, "L1", o->lowerLeft, "左下角经度（度分秒值，103.3 = 103°30′）")->required();
     AddNumberOption(command, "L2", o->lowerRight, "右下角经度（度分秒值）")->required();
-    command.footer("先左下角、后右下角，逐项显示带号、中央子午线经度和所在位置（位于），与窗口显示的相同。"
-                   "恰在分带线上的经度在两带交界线上，带号取西边的带。");
+    command.footer(
+        "先左下角、后右下角，逐项显示带号、中央子午线经度和所在位置（位于），与窗口显示的相同。"
+        "恰在分带线上的经度在两带交界线上，带号取西边的带。");
     return [o](const CliContext& context) {
         const std::pair<const char*, const std::string*> corners[] = {{"左下", &o->lowerLeft},
                                                                       {"右下", &o->lowerRight}};
@@ -73,8 +74,9 @@ const std::map<std::string, Ellipsoid> kEllipsoidNames = {{"beijing54", Ellipsoi
                                                           {"cgcs2000", Ellipsoid::Cgcs2000}};
 
 void AddEllipsoid(CLI::App& command, Ellipsoid& ellipsoid) {
-    command.add_option("--ellipsoid", ellipsoid,
-                       "参考椭球：beijing54 北京54，xian80 西安80，wgs84 WGS84，cgcs2000 CGCS2000")
+    command
+        .add_option("--ellipsoid", ellipsoid,
+                    "参考椭球：beijing54 北京54，xian80 西安80，wgs84 WGS84，cgcs2000 CGCS2000")
         ->transform(CLI::CheckedTransformer(kEllipsoidNames).description("{beijing54,xian80,wgs84,cgcs2000}"))
         ->type_name("文本")
         ->default_str("xian80");
@@ -107,7 +109,8 @@ Action DefinePolarToPoint(CLI::App& command) {
     AddTyped(command, "--alpha", o->alpha, "方位角 α（度分秒值，自北方向顺时针量）");
     command.footer("显示新点的 X= 和 Y=（四位小数）；S 为 0 时两项都显示“两点重合！”。");
     return [o](const CliContext& context) {
-        const ForwardTexts t = PolarToPointTexts(o->x.Value(), o->y.Value(), o->s.Value(), DmsToRadian(o->alpha.Value()));
+        const ForwardTexts t =
+            PolarToPointTexts(o->x.Value(), o->y.Value(), o->s.Value(), DmsToRadian(o->alpha.Value()));
         PrintField(context.out, "X=", t.x);
         PrintField(context.out, "Y=", t.y);
     };
@@ -141,8 +144,9 @@ Action DefineGaussForward(CLI::App& command) {
     AddTyped(command, "L", o->l, "经度 L（度分秒值）");
     AddEllipsoid(command, o->ellipsoid);
     AddZoneWidth(command, o->zoneWidth);
-    command.footer("显示 x、y（y 加 500 km，不加带号）、子午线弧长、卯酉圈曲率半径、椭球常数、带号和中央子午线经度。"
-                   "恰在分带线上的经度属于西边的带。");
+    command.footer(
+        "显示 x、y（y 加 500 km，不加带号）、子午线弧长、卯酉圈曲率半径、椭球常数、带号和中央子午线经度。"
+        "恰在分带线上的经度属于西边的带。");
     return [o](const CliContext& context) {
         const auto result = GaussForward(o->b.Value(), o->l.Value(), o->ellipsoid, o->zoneWidth);
         for (const auto& f : GaussForwardFields(result, o->ellipsoid)) PrintField(context.out, f.label, f.text);
@@ -158,7 +162,8 @@ Action DefineGaussInverse(CLI::App& command) {
     AddTyped(command, "X", o->x, "纵坐标 x（北），米");
     AddTyped(command, "Y", o->y, "横坐标 y（含 500 km，不含带号），米");
     AddEllipsoid(command, o->ellipsoid);
-    AddNumberOption(command, "--central-meridian", o->meridian.text, "中央子午线经度 L0（度分秒值）")->default_str("105");
+    AddNumberOption(command, "--central-meridian", o->meridian.text, "中央子午线经度 L0（度分秒值）")
+        ->default_str("105");
     command.footer("显示 B= 和 L=（度分秒值，到 0.0001″）以及椭球常数。");
     return [o](const CliContext& context) {
         const auto result = GaussInverse(o->x.Value(), o->y.Value(), o->ellipsoid, o->meridian.Value());
@@ -213,8 +218,9 @@ Action DefineSheetNumber(CLI::App& command) {
     auto o = std::make_shared<Options>();
     AddTyped(command, "L", o->l, "经度（度分秒值）");
     AddTyped(command, "B", o->b, "纬度（度分秒值）");
-    command.add_option("--scale", o->scale,
-                       "比例尺代码：B 1:50万，C 1:25万，D 1:10万，E 1:5万，F 1:2.5万，G 1:1万，H 1:5000")
+    command
+        .add_option("--scale", o->scale,
+                    "比例尺代码：B 1:50万，C 1:25万，D 1:10万，E 1:5万，F 1:2.5万，G 1:1万，H 1:5000")
         ->required()
         ->check(CLI::IsMember({"B", "C", "D", "E", "F", "G", "H"}))
         ->type_name("文本");
@@ -274,8 +280,9 @@ Action DefineIntersectFile(CLI::App& command) {
         ->required()
         ->transform(CLI::CheckedTransformer(formats).description("{txt,dat,csv}"))
         ->type_name("文本");
-    command.footer("第 1、2 行为已知点 A、B，其后每行一个待定点；新点取 A→B 左侧的解，按行号编号。txt 与 dat 写成"
-                   "坐标数据文件（点名写在编码一栏），csv 给文字加引号、坐标不取舍。最多读入 999 行。");
+    command.footer(
+        "第 1、2 行为已知点 A、B，其后每行一个待定点；新点取 A→B 左侧的解，按行号编号。txt 与 dat 写成"
+        "坐标数据文件（点名写在编码一栏），csv 给文字加引号、坐标不取舍。最多读入 999 行。");
     return [o](const CliContext& context) {
         WriteAndReport(context, o->files,
                        IntersectFile(ReadInputLines(context, o->files.input), o->format, InputName(o->files.input)));
@@ -297,9 +304,8 @@ Action DefineResect(CLI::App& command) {
     AddTyped(command, "--b", o->b, "测站 P 上的角 CPB（度分秒值）");
     command.footer("显示测站 P 的 x= 和 y=；两次计算的检核不符时，两项都显示“检校错误！”。");
     return [o](const CliContext& context) {
-        const ResectionTexts t = ResectTexts(o->xa.Value(), o->ya.Value(), o->xb.Value(), o->yb.Value(),
-                                             o->xc.Value(), o->yc.Value(), DmsToRadian(o->a.Value()),
-                                             DmsToRadian(o->b.Value()));
+        const ResectionTexts t = ResectTexts(o->xa.Value(), o->ya.Value(), o->xb.Value(), o->yb.Value(), o->xc.Value(),
+                                             o->yc.Value(), DmsToRadian(o->a.Value()), DmsToRadian(o->b.Value()));
         PrintField(context.out, "x=", t.x);
         PrintField(context.out, "y=", t.y);
     };
@@ -312,16 +318,17 @@ Action DefineIntersectDistances(CLI::App& command) {
     };
     auto o = std::make_shared<Options>();
     const std::tuple<const char*, Typed*, const char*> typed[] = {
-        {"--xa", &o->xa, "已知点 A 的 X（北），米"}, {"--ya", &o->ya, "已知点 A 的 Y（东），米"},
-        {"--xb", &o->xb, "已知点 B 的 X（北），米"}, {"--yb", &o->yb, "已知点 B 的 Y（东），米"},
-        {"--sap", &o->sap, "边长 SAP（A 到 P），米"},  {"--sbp", &o->sbp, "边长 SBP（B 到 P），米"}};
+        {"--xa", &o->xa, "已知点 A 的 X（北），米"},  {"--ya", &o->ya, "已知点 A 的 Y（东），米"},
+        {"--xb", &o->xb, "已知点 B 的 X（北），米"},  {"--yb", &o->yb, "已知点 B 的 Y（东），米"},
+        {"--sap", &o->sap, "边长 SAP（A 到 P），米"}, {"--sbp", &o->sbp, "边长 SBP（B 到 P），米"}};
     std::vector<CLI::Option*> typedOptions;
     for (const auto& [name, field, description] : typed)
         typedOptions.push_back(AddNumberOption(command, name, field->text, description));
     command.add_option("IN", o->input, "边长文件：点号,YA,XA,HA / 点号,YB,XB,HB / 点号,SAP,SBP,Hp …");
     AddOutDirOption(command, o->outDir);
-    command.footer("不给 IN：显示 A→B 左侧交会点的 XP= 和 YP=（六个值都要给）。"
-                   "给出 IN：把结果写入 --out-dir 中的“测边交会点坐标.dat”（k,点号,YP,XP,Hp）。");
+    command.footer(
+        "不给 IN：显示 A→B 左侧交会点的 XP= 和 YP=（六个值都要给）。"
+        "给出 IN：把结果写入 --out-dir 中的“测边交会点坐标.dat”（k,点号,YP,XP,Hp）。");
     command.callback([o, typedOptions] {
         if (!o->input.empty()) return;
         for (auto* option : typedOptions)
@@ -362,10 +369,9 @@ Action DefineResectTwoPoints(CLI::App& command) {
     AddDecimals(command, o->decimals);
     command.footer("显示 x1=、y1=（P1，在 A→B 左侧）和 x2=、y2=（P2，在 A→B 右侧）。");
     return [o](const CliContext& context) {
-        const TwoPointTexts t = ResectTwoPointsTexts(o->xa.Value(), o->ya.Value(), o->xb.Value(), o->yb.Value(),
-                                                     DmsToRadian(o->a1.Value()), DmsToRadian(o->a2.Value()),
-                                                     DmsToRadian(o->b1.Value()), DmsToRadian(o->b2.Value()),
-                                                     o->decimals);
+        const TwoPointTexts t = ResectTwoPointsTexts(
+            o->xa.Value(), o->ya.Value(), o->xb.Value(), o->yb.Value(), DmsToRadian(o->a1.Value()),
+            DmsToRadian(o->a2.Value()), DmsToRadian(o->b1.Value()), DmsToRadian(o->b2.Value()), o->decimals);
         PrintField(context.out, "x1=", t.x1);
         PrintField(context.out, "y1=", t.y1);
         PrintField(context.out, "x2=", t.x2);

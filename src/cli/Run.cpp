@@ -94,8 +94,7 @@ std::string UsageMessage(const CLI::ParseError& e) {
         return "选项 " + m[1].str() + " 的值“" + m[2].str() + "”不是可选的值 " + ChoiceNames(m[3].str());
     if (std::regex_match(what, m, std::regex("The following arguments? (?:was|were) not expected: (.*)")))
         return "多余的参数：" + m[1].str();
-    if (std::regex_match(what, m, std::regex("(.*) is required")))
-        return "缺少必需的选项或参数：" + m[1].str();
+    if (std::regex_match(what, m, std::regex("(.*) is required"))) return "缺少必需的选项或参数：" + m[1].str();
     if (std::regex_match(what, m, std::regex("A subcommand is required|Requires at least 1 subcommands?")))
         return "缺少命令（zelkano list 列出全部命令）";
     if (std::regex_match(what, m, std::regex("(\\S+): (.*)")) && e.get_name() == "ValidationError")

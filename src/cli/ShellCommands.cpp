@@ -18,9 +18,7 @@ Action DefineAngle(CLI::App& command) {
     group->add_option("--dms-to-radian", o->dmsToRadian, "度分秒值（30.312345 = 30°31′23.45″）→ 弧度")
         ->check(NumberValidator())
         ->type_name("数");
-    group->add_option("--radian-to-dms", o->radianToDms, "弧度 → 度分秒值")
-        ->check(NumberValidator())
-        ->type_name("数");
+    group->add_option("--radian-to-dms", o->radianToDms, "弧度 → 度分秒值")->check(NumberValidator())->type_name("数");
     group->add_option("--dms-to-degree", o->dmsToDegree, "度分秒值 → 十进制度")
         ->check(NumberValidator())
         ->type_name("数");
@@ -28,14 +26,19 @@ Action DefineAngle(CLI::App& command) {
         ->check(NumberValidator())
         ->type_name("数");
     group->require_option(1);
-    command.footer("结果以通用格式显示（最多 15 位有效数字）。度分秒值把度、分、秒写成一个数："
-                   "30.312345 表示 30°31′23.45″。");
+    command.footer(
+        "结果以通用格式显示（最多 15 位有效数字）。度分秒值把度、分、秒写成一个数："
+        "30.312345 表示 30°31′23.45″。");
     return [o](const CliContext& context) {
         double result = 0;
-        if (!o->dmsToRadian.empty()) result = DmsToRadian(NumberOf(o->dmsToRadian));
-        else if (!o->radianToDms.empty()) result = RadianToDms(NumberOf(o->radianToDms));
-        else if (!o->dmsToDegree.empty()) result = DmsToDegree(NumberOf(o->dmsToDegree));
-        else result = DegreeToDms(NumberOf(o->degreeToDms));
+        if (!o->dmsToRadian.empty())
+            result = DmsToRadian(NumberOf(o->dmsToRadian));
+        else if (!o->radianToDms.empty())
+            result = RadianToDms(NumberOf(o->radianToDms));
+        else if (!o->dmsToDegree.empty())
+            result = DmsToDegree(NumberOf(o->dmsToDegree));
+        else
+            result = DegreeToDms(NumberOf(o->degreeToDms));
         // Near the end of the double range the conversion overflows; say so rather than print it.
         if (!std::isfinite(result)) throw InputError("换算结果超出数值范围");
         context.out << GeneralText(result) << '\n';

@@ -11,8 +11,8 @@
 //   expected/   optional: files that must exist afterwards with exactly these bytes
 //   absent      optional: names of files that must not exist afterwards (one a line)
 // The command runs in a fresh temporary folder, so file arguments are relative names.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

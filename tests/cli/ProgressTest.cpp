@@ -36,7 +36,8 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& args, const std::files
         _exit(127);
     }
     char buffer[4096];
-    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) run.screen.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+        run.screen.append(buffer, static_cast<std::size_t>(n));
     ::close(master);
     int status = 0;
     ::waitpid(pid, &status, 0);

@@ -55,12 +55,11 @@ private slots:
     void everyWindowLivesThroughAnyText_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("text");
-        const std::pair<const char*, QString> texts[] = {{"empty", ""},        {"letters", "abc"},
-                                                         {"overflow", "1e999"}, {"negative zero", "-0"},
-                                                         {"full-width", "１２３"}, {"10000 characters", LongText()}};
+        const std::pair<const char*, QString> texts[] = {
+            {"empty", ""},           {"letters", "abc"},       {"overflow", "1e999"},
+            {"negative zero", "-0"}, {"full-width", "１２３"}, {"10000 characters", LongText()}};
         for (const QString& window : AllWindows().Names())
-            for (const auto& [name, text] : texts)
-                QTest::newRow(qPrintable(window + ", " + name)) << window << text;
+            for (const auto& [name, text] : texts) QTest::newRow(qPrintable(window + ", " + name)) << window << text;
     }
     void everyWindowLivesThroughAnyText() {
         QFETCH(QString, window);

@@ -65,13 +65,18 @@ private slots:
         QCOMPARE(Control<QGroupBox>("Frame4")->title(), QString("组选项"));
         QVERIFY(Control<QLabel>("Label1")->text().contains("文件不得超过5千万行"));
         QVERIFY(Control<QLabel>("Label6")->text().contains("“错误记录.txt”"));
-        const std::pair<const char*, const char*> fields[] = {{"Text2", "114"},   {"Text3", "013"}, {"Text4", "513229"},
-                                                              {"Text5", "201"},   {"Text6", "201"}, {"Text7", "JC"},
-                                                              {"Text9", "01"},    {"Text8", "5"}};
+        const std::pair<const char*, const char*> fields[] = {{"Text2", "114"}, {"Text3", "013"}, {"Text4", "513229"},
+                                                              {"Text5", "201"}, {"Text6", "201"}, {"Text7", "JC"},
+                                                              {"Text9", "01"},  {"Text8", "5"}};
         for (const auto& [name, text] : fields) QCOMPARE(Control<QLineEdit>(name)->text(), QString(text));
-        const std::pair<const char*, const char*> labels[] = {
-            {"Label3", "将图斑线原线条地类代码"}, {"Label4", "批量修改为"}, {"Label5", "县级区划代码:"}, {"Label9", "乡镇:"},
-            {"Label10", "村:"}, {"Label7", "权属识别码:"}, {"Label18", "组:"}, {"Label8", "宗地号长度："}};
+        const std::pair<const char*, const char*> labels[] = {{"Label3", "将图斑线原线条地类代码"},
+                                                              {"Label4", "批量修改为"},
+                                                              {"Label5", "县级区划代码:"},
+                                                              {"Label9", "乡镇:"},
+                                                              {"Label10", "村:"},
+                                                              {"Label7", "权属识别码:"},
+                                                              {"Label18", "组:"},
+                                                              {"Label8", "宗地号长度："}};
         for (const auto& [name, text] : labels) QCOMPARE(Control<QLabel>(name)->text(), QString(text));
         const std::pair<const char*, const char*> boxes[] = {
             {"Check1", "检查组代码"}, {"Check2", "修改组代码"}, {"Check3", "仅添加县代码"}};
@@ -106,7 +111,8 @@ private slots:
         QCOMPARE(dialogs->filters.last(), QString("CAD交换文件(*.DXF)|*.DXF"));
         const QString errors = Temp("输出") + "/错误记录.txt";
         QCOMPARE(dialogs->messages,
-                 QStringList{"处理完毕！图形中共发现宗地 2 宗，请将修改后的DXF文件在CASS下打开检查！\r\n发现错误 3 处，错误记录保存在“" +
+                 QStringList{"处理完毕！图形中共发现宗地 2 宗，请将修改后的DXF文件在CASS下打开检查！\r\n发现错误 3 "
+                             "处，错误记录保存在“" +
                              errors + "”中。"});
         QCOMPARE(Slurp(Temp("out.dxf")), Slurp(Case("dxf-parcel-attrs/two-parcels/expected/out.dxf")));
         QCOMPARE(Slurp(errors), Slurp(Case("dxf-parcel-attrs/two-parcels/expected/errs/错误记录.txt")));
@@ -127,7 +133,8 @@ private slots:
         Control<QPushButton>("Command3")->click();
         Control<QPushButton>("Command4")->click();
         QCOMPARE(Slurp(Temp("out.dxf")), Slurp(Case("dxf-parcel-attrs/group-options/expected/out.dxf")));
-        QCOMPARE(Slurp(Temp("输出") + "/错误记录.txt"), Slurp(Case("dxf-parcel-attrs/group-options/expected/错误记录.txt")));
+        QCOMPARE(Slurp(Temp("输出") + "/错误记录.txt"),
+                 Slurp(Case("dxf-parcel-attrs/group-options/expected/错误记录.txt")));
     }
 
     void nothingHappensWithoutInputOrOutput() {

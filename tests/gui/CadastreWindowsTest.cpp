@@ -132,8 +132,9 @@ private slots:
         Click(reclass, "Command1");
         Click(reclass, "Command2");
         QCOMPARE(dialogs->defaultNames.last(), Path("a"));
-        QCOMPARE(Read(Path("b.lin")), (std::vector<std::string>{"J01-02-7,061,1,5,张三", "J01-02-8,需手动修改的地类201,1,6,李四",
-                                                                "J01-02-9,需手动修改的地类011,0,王五"}));
+        QCOMPARE(Read(Path("b.lin")),
+                 (std::vector<std::string>{"J01-02-7,061,1,5,张三", "J01-02-8,需手动修改的地类201,1,6,李四",
+                                           "J01-02-9,需手动修改的地类011,0,王五"}));
         QCOMPARE(dialogs->messages.last(), QString("提示：地类号已按第二次全国土地分类标准转换完成！\r\n"
                                                    "务必注意：---请手动修改转换后的文件中有撤并和分割的地类！---"));
         QWidget* analysis = windows->Open("lin文件地类分析");
@@ -141,8 +142,9 @@ private slots:
         Click(analysis, "Command1");
         Click(analysis, "Command2");  // cancelled: "a地类分析" beside the input
         QCOMPARE(dialogs->filters.last(), QString("文本文件(*.txt)|*.txt|所有文件(*.*)|*.*"));
-        QCOMPARE(Read(Path("a地类分析")), (std::vector<std::string>{"-----本街坊内包含地类及对应新地类如下（省略重复地类）-----",
-                                                                   " 11 ", " 201 ", " 221 "}));
+        QCOMPARE(Read(Path("a地类分析")),
+                 (std::vector<std::string>{"-----本街坊内包含地类及对应新地类如下（省略重复地类）-----", " 11 ",
+                                           " 201 ", " 221 "}));
         QCOMPARE(dialogs->messages.last(), QString("分析结束！地类号已按从小到大排序！"));
     }
 
@@ -156,9 +158,12 @@ private slots:
         Click(lin, "Command3");
         QCOMPARE(dialogs->filters, (QStringList{"宗地连线文件（*.lin）|*.lin", "宗地连线文件(*.lin)|*.lin",
                                                 "宗地连线文件(*.lin)|*.lin"}));
-        QCOMPARE(Read(Path("up.lin")), (std::vector<std::string>{"J01-02-9,221,0,乙", "J02-01-9,221,0,丁", "J01-02-10,221,0,甲"}));
-        QCOMPARE(Read(Path("down.lin")), (std::vector<std::string>{"J01-02-10,221,0,甲", "J01-02-9,221,0,乙", "J02-01-9,221,0,丁"}));
-        QCOMPARE(dialogs->messages, (QStringList{"LIN文件已按从小到大顺序排序！请检查！", "LIN文件已按从大到小顺序排序！请检查！"}));
+        QCOMPARE(Read(Path("up.lin")),
+                 (std::vector<std::string>{"J01-02-9,221,0,乙", "J02-01-9,221,0,丁", "J01-02-10,221,0,甲"}));
+        QCOMPARE(Read(Path("down.lin")),
+                 (std::vector<std::string>{"J01-02-10,221,0,甲", "J01-02-9,221,0,乙", "J02-01-9,221,0,丁"}));
+        QCOMPARE(dialogs->messages,
+                 (QStringList{"LIN文件已按从小到大顺序排序！请检查！", "LIN文件已按从大到小顺序排序！请检查！"}));
 
         Write("a.xy", {"0012,1.000,2.000,5", "12.6,3,4,5", "5,7,8,5"});
         QWidget* xy = windows->Open("XY文件排序");
@@ -198,7 +203,8 @@ private slots:
         Click(form, "Command2");  // cancelled: the bare proposal goes into the output folder
         QCOMPARE(dialogs->defaultNames.last(), QString("lab文件重复点"));
         QCOMPARE(Read(OutFolder() + "/lab文件重复点"), (std::vector<std::string>{"1,重复点:1,2"}));
-        QCOMPARE(dialogs->messages.last(), "查找完毕！重复点信息已发送至“" + OutFolder() + "/lab文件重复点”中，请检查！");
+        QCOMPARE(dialogs->messages.last(),
+                 "查找完毕！重复点信息已发送至“" + OutFolder() + "/lab文件重复点”中，请检查！");
     }
 
     void datMethodFollowsTheClickedBoxes() {
@@ -237,7 +243,8 @@ private slots:
                                           "1,重复值：A,,0,0,200    B,c,3,4,300    所在行：1,2    点间距：5.000",
                                           "2,重复值：B,c,3,4,300    C,,3.03,4,400.5    所在行：2,3    点间距：0.030"}));
         // The message names the file chosen, not the proposal.
-        QCOMPARE(dialogs->messages.last(), "查找完毕！共发现重复点 2 个，重复点信息已发送至“" + Path("r.txt") + "”中，请检查！");
+        QCOMPARE(dialogs->messages.last(),
+                 "查找完毕！共发现重复点 2 个，重复点信息已发送至“" + Path("r.txt") + "”中，请检查！");
 
         dialogs->openAnswers = {Path("a.dat"), Path("a.dat")};
         Click(form, "Command6");

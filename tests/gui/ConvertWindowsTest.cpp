@@ -169,8 +169,8 @@ private slots:
         Click(form, "Command5");
         QCOMPARE(dialogs->messages.last(), QString("DAT文件已生成！"));
         QCOMPARE(Bytes(Out("out.dat")), Bytes(Data("nts305b/tidied.dat")));
-        QCOMPARE(dialogs->filters.mid(2), (QStringList{"NTS转出文件(*.txt)|*.txt|所有文件(*.*)|*.*",
-                                                       "CASS展点文件(*.dat)|*.dat"}));
+        QCOMPARE(dialogs->filters.mid(2),
+                 (QStringList{"NTS转出文件(*.txt)|*.txt|所有文件(*.*)|*.*", "CASS展点文件(*.dat)|*.dat"}));
         QVERIFY(form.isNull() || !form->isVisible());
         QVERIFY(main.isNull() || !main->isVisible());
     }

@@ -46,21 +46,23 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("defaults") << "Option1" << QStringList{"400000", "3000000", "0"}
                                   << FileBytes(Golden("convert/correct/local.dat"))
-                                  << QByteArray("1,1DXD,650991.594,3239195.566,452.756\r\n"
-                                                "12,12DX,650998.250,3239201.300,453.100\r\n"
-                                                "K7,123,400050.500,2999980.000,0.000\r\n"
-                                                "A1,DX1,650630.745,3239194.201,0.000\r\n"
-                                                "3,,650630.700,3239194.000,453.460\r\n");
+                                  << QByteArray(
+                                         "1,1DXD,650991.594,3239195.566,452.756\r\n"
+                                         "12,12DX,650998.250,3239201.300,453.100\r\n"
+                                         "K7,123,400050.500,2999980.000,0.000\r\n"
+                                         "A1,DX1,650630.745,3239194.201,0.000\r\n"
+                                         "3,,650630.700,3239194.000,453.460\r\n");
         QTest::newRow("strip digits") << "Option2" << QStringList{"400000", "3000000", "0"}
                                       << FileBytes(Golden("convert/correct/local.dat"))
                                       << FileBytes(Golden("convert/correct/local-strip-digits.dat"));
-        QTest::newRow("merge after zeroing") << "Option3" << QStringList{}
-                                             << QByteArray("7,DX,250998.25,239201.3,453.1\r\nA1,,1,2,\r\n")
-                                             << QByteArray("7,7DX,250998.250,239201.300,453.100\r\n"
-                                                           "A1,A1,1.000,2.000,0.000\r\n");
-        QTest::newRow("empty code, typed constants") << "Option4" << QStringList{"-250000", "1e3", " 10 "}
-                                                     << QByteArray("7,DX,250998.25,239201.3,453.1\r\n")
-                                                     << QByteArray("7,,998.250,240201.300,463.100\r\n");
+        QTest::newRow("merge after zeroing")
+            << "Option3" << QStringList{} << QByteArray("7,DX,250998.25,239201.3,453.1\r\nA1,,1,2,\r\n")
+            << QByteArray(
+                   "7,7DX,250998.250,239201.300,453.100\r\n"
+                   "A1,A1,1.000,2.000,0.000\r\n");
+        QTest::newRow("empty code, typed constants")
+            << "Option4" << QStringList{"-250000", "1e3", " 10 "} << QByteArray("7,DX,250998.25,239201.3,453.1\r\n")
+            << QByteArray("7,,998.250,240201.300,463.100\r\n");
     }
     void correctsAsChosen() {
         QFETCH(QString, option);

@@ -48,9 +48,7 @@ class GeodesyWindowsTest : public QObject {
 
 private slots:
     // Each case leaves its window open; close and delete them all before the next.
-    void cleanup() {
-        CloseAllWindows();
-    }
+    void cleanup() { CloseAllWindows(); }
 
     void singlePointForwardInverseAndClear() {
         ScriptedDialogs dialogs;
@@ -84,14 +82,14 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("typed");  // Text1 … Text4 or Text7 … Text10
         QTest::addColumn<QString>("message");
-        QTest::newRow("forward, distance empty") << "Command1" << QStringList{"1000", "1000", "", "30"}
-                                                 << "“S”不是数字，请重新输入！";
-        QTest::newRow("forward, bearing out of range") << "Command1" << QStringList{"1000", "1000", "100", "1e999"}
-                                                       << "“α”不是数字，请重新输入！";
-        QTest::newRow("forward, X letters") << "Command1" << QStringList{"abc", "1000", "100", "30"}
-                                            << "“X”不是数字，请重新输入！";
-        QTest::newRow("inverse, X2 full-width") << "Command2" << QStringList{"1000", "1000", "９００", "950"}
-                                                << "“X2”不是数字，请重新输入！";
+        QTest::newRow("forward, distance empty")
+            << "Command1" << QStringList{"1000", "1000", "", "30"} << "“S”不是数字，请重新输入！";
+        QTest::newRow("forward, bearing out of range")
+            << "Command1" << QStringList{"1000", "1000", "100", "1e999"} << "“α”不是数字，请重新输入！";
+        QTest::newRow("forward, X letters")
+            << "Command1" << QStringList{"abc", "1000", "100", "30"} << "“X”不是数字，请重新输入！";
+        QTest::newRow("inverse, X2 full-width")
+            << "Command2" << QStringList{"1000", "1000", "９００", "950"} << "“X2”不是数字，请重新输入！";
     }
     void singlePointNamesABoxThatIsNotANumber() {
         QFETCH(QString, button);
@@ -113,9 +111,10 @@ private slots:
         WindowManager windows(AllWindows());
         QWidget* w = windows.Open("Form27");
         Click(w, "Command1");  // the design defaults: 30.312345, 105.213267, 西安80, 3度带
-        QCOMPARE(Texts(w, {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}),
-                 (QStringList{"3378167.976", "534462.764", "3378113.1292", "6383654.0626", "6399596.65198801",
-                              "0.08181922145552", "0.08209446887259", "6378140", "6356755.2882", "298.257"}));
+        QCOMPARE(
+            Texts(w, {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}),
+            (QStringList{"3378167.976", "534462.764", "3378113.1292", "6383654.0626", "6399596.65198801",
+                         "0.08181922145552", "0.08209446887259", "6378140", "6356755.2882", "298.257"}));
         QCOMPARE(Texts(w, {"Text14", "Text13"}), (QStringList{"35", "105"}));
         Choose(w, "Option3");
         Click(w, "Command1");
@@ -170,7 +169,8 @@ private slots:
 
     void gaussFileWritesAPointFile() {
         QTemporaryDir dir;
-        WriteFile(dir.filePath("bl.txt"), QByteArray("P1,30.312345,105.213267\r\n\xBF\xD8\xD6\xC6\xB5\xE3" "2,30.312345,107.5\r\n"));
+        WriteFile(dir.filePath("bl.txt"), QByteArray("P1,30.312345,105.213267\r\n\xBF\xD8\xD6\xC6\xB5\xE3"
+                                                     "2,30.312345,107.5\r\n"));
         ScriptedDialogs dialogs;
         WindowManager windows(AllWindows());
         QWidget* w = windows.Open("Form27");
@@ -181,11 +181,12 @@ private slots:
         Choose(w, "Option9");  // 2 decimals
         Click(w, "Command2");
         Click(w, "Command3");
-        QCOMPARE(dialogs.filters, (QStringList{"经纬坐标文件(*.TXT)|*.TXT|所有文件(*.*)|*.*", "CASS展点文件(*.dat)|*.dat"}));
+        QCOMPARE(dialogs.filters,
+                 (QStringList{"经纬坐标文件(*.TXT)|*.TXT|所有文件(*.*)|*.*", "CASS展点文件(*.dat)|*.dat"}));
         QCOMPARE(dialogs.messages.last(), QString("计算完毕！共计算 2 个点。"));
         // 控制点 in code page 936 is BF D8 D6 C6 B5 E3.
-        QCOMPARE(ReadFile(dir.filePath("xy.dat")),
-                 QByteArray("P1,,534462.76,3378167.98,\r\n\xBF\xD8\xD6\xC6\xB5\xE3" "2,,484003.96,3378124.95,\r\n"));
+        QCOMPARE(ReadFile(dir.filePath("xy.dat")), QByteArray("P1,,534462.76,3378167.98,\r\n\xBF\xD8\xD6\xC6\xB5\xE3"
+                                                              "2,,484003.96,3378124.95,\r\n"));
     }
 
     void mapSheetNumberAndCorners() {

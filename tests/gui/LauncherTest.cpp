@@ -70,8 +70,8 @@ private slots:
         QCOMPARE(main->objectName(), QString("Zelkano"));
         QStringList topLevel;
         for (QAction* a : main->menuBar()->actions()) topLevel << a->text();
-        QCOMPARE(topLevel, (QStringList{"1.数据处理", "2.工程应用", "3.地籍应用", "4.坐标计算", "5.交会定点", "6.系统工具",
-                                        "7.实用工具", "8.其他应用", "关于"}));
+        QCOMPARE(topLevel, (QStringList{"1.数据处理", "2.工程应用", "3.地籍应用", "4.坐标计算", "5.交会定点",
+                                        "6.系统工具", "7.实用工具", "8.其他应用", "关于"}));
         for (const MenuEntry& entry : MenuEntries()) QVERIFY2(MenuItem(entry.name), entry.name);
         QCOMPARE(main->findChild<QMenu*>("wenjiancaozuo")->parent(), main->findChild<QMenu*>("shiyong"));
         for (const ButtonEntry& entry : QuickLaunchButtons()) {

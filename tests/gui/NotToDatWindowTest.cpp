@@ -22,8 +22,8 @@ private slots:
         program.Control<QPushButton>(form, "Command2")->click();
 
         QCOMPARE(FileBytes(program.Path("map.DAT")), FileBytes(Golden("convert/not/map.dat")));
-        QCOMPARE(program.dialogs.filters, (QStringList{"记事本文件(*.TXT)|*.TXT|瑞德高程注记NOT文件(*.NOT)|*.NOT",
-                                                       "南方DAT文件(*.DAT)|*.DAT"}));
+        QCOMPARE(program.dialogs.filters,
+                 (QStringList{"记事本文件(*.TXT)|*.TXT|瑞德高程注记NOT文件(*.NOT)|*.NOT", "南方DAT文件(*.DAT)|*.DAT"}));
         QCOMPARE(program.dialogs.messages.size(), 2);
         QCOMPARE(program.dialogs.messages[0],
                  QString("转换完毕！原文件高程点总数 5 个，发现并剔除重复高程点 2 个，实际有效高程点 3 个。"));

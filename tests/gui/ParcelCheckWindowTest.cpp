@@ -65,7 +65,8 @@ private slots:
         QCOMPARE(Control<QGroupBox>("Frame1")->title(), QString("相邻宗地公共边匹配检查"));
         QVERIFY(Control<QLabel>("Label1")->text().contains("宗地数最多不超过9999宗"));
         // The logs go into the output folder of this system, not into a folder on drive C.
-        QVERIFY(Control<QLabel>("Label1")->text().contains("检查日志写入“8.其他应用 → 输出文件夹设置…”所选的输出文件夹"));
+        QVERIFY(
+            Control<QLabel>("Label1")->text().contains("检查日志写入“8.其他应用 → 输出文件夹设置…”所选的输出文件夹"));
         const std::pair<const char*, const char*> boxes[] = {
             {"Check1", "界址重复点检查：R ="}, {"Check2", "共边漏点检查"}, {"Check3", "交叉检查"}};
         for (const auto& [name, caption] : boxes) {
@@ -89,8 +90,9 @@ private slots:
         QCOMPARE(dialogs->filters, QStringList{"CAD交换文件(*.DXF)|*.DXF|所有文件(*.*)|*.*"});
         Control<QPushButton>("Command2")->click();
         QCOMPARE(dialogs->messages,
-                 QStringList{"完毕！共发现宗地 3 宗，发现宗地漏点 1 个，宗地重复点 1 个，交叉线段 1 条，具体位置信息已发送至“" +
-                             LogFolder() + "/”文件夹下，请按照提示修改图形！"});
+                 QStringList{
+                     "完毕！共发现宗地 3 宗，发现宗地漏点 1 个，宗地重复点 1 个，交叉线段 1 条，具体位置信息已发送至“" +
+                     LogFolder() + "/”文件夹下，请按照提示修改图形！"});
         const QString expected = QString(ZELKANO_TEST_DATA) + "/cli/drawing/parcel-check/three-parcels/expected/logs/";
         for (const char* log : {"宗地重复点.txt", "宗地漏点.txt", "宗地交叉.scr"})
             QCOMPARE(Slurp(LogFolder() + "/" + log), Slurp(expected + log));

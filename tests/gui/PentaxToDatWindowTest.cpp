@@ -16,11 +16,16 @@ private slots:
         QWidget* form = program.windows->Open("Form16");
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QString("1.4 宾得->DAT"));
-        const QStringList labels{"宾得全站仪数据格式为:     ",   "点号1:编码1:X坐标:Y坐标:Z坐标:",
-                                 "点号2:编码2:X坐标:Y坐标:Z坐标:", "点号3:编码3:X坐标:Y坐标:Z坐标:",
-                                 "......",                         "南方CASS展点DAT数据格式为:     ",
-                                 "点号1,编码1,Y坐标,X坐标,Z坐标",  "点号2,编码2,Y坐标,X坐标,Z坐标",
-                                 "点号3,编码3,Y坐标,X坐标,Z坐标",  "......"};
+        const QStringList labels{"宾得全站仪数据格式为:     ",
+                                 "点号1:编码1:X坐标:Y坐标:Z坐标:",
+                                 "点号2:编码2:X坐标:Y坐标:Z坐标:",
+                                 "点号3:编码3:X坐标:Y坐标:Z坐标:",
+                                 "......",
+                                 "南方CASS展点DAT数据格式为:     ",
+                                 "点号1,编码1,Y坐标,X坐标,Z坐标",
+                                 "点号2,编码2,Y坐标,X坐标,Z坐标",
+                                 "点号3,编码3,Y坐标,X坐标,Z坐标",
+                                 "......"};
         for (int i = 0; i < labels.size(); ++i)
             QCOMPARE(program.Control<QLabel>(form, QString("Label%1").arg(i + 1).toUtf8())->text(), labels[i]);
         QCOMPARE(program.Control<QPushButton>(form, "Command1")->text(), QString("选择原始文件"));
@@ -44,9 +49,11 @@ private slots:
         program.Control<QPushButton>(form, "Command2")->click();
 
         QCOMPARE(FileBytes(program.Path("field.dat")), FileBytes(Golden("convert/pentax/field.dat")));
-        QCOMPARE(program.dialogs.filters, (QStringList{"宾得数据(*.txt)|*.txt|所有文件(*.*)|*.*", "南方DAT文件(*.dat)|*.dat"}));
+        QCOMPARE(program.dialogs.filters,
+                 (QStringList{"宾得数据(*.txt)|*.txt|所有文件(*.*)|*.*", "南方DAT文件(*.dat)|*.dat"}));
         QCOMPARE(program.dialogs.messages.size(), 2);
-        QCOMPARE(program.dialogs.messages[0], QString("格式转换完毕！共转换点5个，请检查转换后的DAT数据文件的正确性！"));
+        QCOMPARE(program.dialogs.messages[0],
+                 QString("格式转换完毕！共转换点5个，请检查转换后的DAT数据文件的正确性！"));
         QVERIFY2(program.dialogs.messages[1].contains("第 3、6 行"), qPrintable(program.dialogs.messages[1]));
         QTRY_VERIFY(!form);
         QTRY_VERIFY(!other);

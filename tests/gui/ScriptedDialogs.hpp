@@ -39,7 +39,7 @@ public:
     }
 
     QStringList openAnswers, saveAnswers, folderAnswers;  // consumed in order; empty = cancelled
-    QStringList messages, titles, filters, defaultNames;   // what the windows showed
+    QStringList messages, titles, filters, defaultNames;  // what the windows showed
 };
 
 }  // namespace zelkano::gui

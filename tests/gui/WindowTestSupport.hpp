@@ -49,9 +49,7 @@ struct Program {
         windows->SetMainWindow(main);
         main->show();
     }
-    ~Program() {
-        CloseAllWindows();
-    }
+    ~Program() { CloseAllWindows(); }
     QString Path(const QString& name) const { return folder.filePath(name); }
 
     // A control of a window by its object name; a missing control ends the test program.

@@ -29,14 +29,22 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
         QTest::addColumn<QStringList>("shown");  // Text3, Text4, Label11, Text5, Text6, Label12
-        QTest::newRow("3° corner on a boundary") << "Option1" << "103.3" << "104.3"
-            << QStringList{"34", "102", "34带与35带交界线上！", "35", "105", "中央子午线以西"};
-        QTest::newRow("3° both sides of 105") << "Option1" << "104.3" << "105.3"
-            << QStringList{"35", "105", "中央子午线以西", "35", "105", "中央子午线以东"};
-        QTest::newRow("6°") << "Option2" << "102" << "104.36"
-            << QStringList{"17", "99", "17带与18带交界线上！", "18", "105", "中央子午线以西"};
-        QTest::newRow("on the meridian, blanks around the numbers") << "Option1" << " 105 " << "\t105"
-            << QStringList{"35", "105", "中央子午线上面", "35", "105", "中央子午线上面"};
+        QTest::newRow("3° corner on a boundary")
+            << "Option1"
+            << "103.3"
+            << "104.3" << QStringList{"34", "102", "34带与35带交界线上！", "35", "105", "中央子午线以西"};
+        QTest::newRow("3° both sides of 105")
+            << "Option1"
+            << "104.3"
+            << "105.3" << QStringList{"35", "105", "中央子午线以西", "35", "105", "中央子午线以东"};
+        QTest::newRow("6°") << "Option2"
+                            << "102"
+                            << "104.36"
+                            << QStringList{"17", "99", "17带与18带交界线上！", "18", "105", "中央子午线以西"};
+        QTest::newRow("on the meridian, blanks around the numbers")
+            << "Option1"
+            << " 105 "
+            << "\t105" << QStringList{"35", "105", "中央子午线上面", "35", "105", "中央子午线上面"};
     }
     void analysesBothCorners() {
         QFETCH(QString, option);
@@ -59,11 +67,16 @@ private slots:
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("message");
         const QString leftBox = "“左下角经度”不是数字，请重新输入！", rightBox = "“右下角经度”不是数字，请重新输入！";
-        QTest::newRow("empty") << "" << "104.3" << leftBox;
-        QTest::newRow("letters") << "103.3" << "abc" << rightBox;
-        QTest::newRow("a number followed by text") << "103.3m" << "104.3" << leftBox;
-        QTest::newRow("beyond the range of a double") << "103.3" << "1e999" << rightBox;
-        QTest::newRow("full-width digits") << "１０３" << "104" << leftBox;
+        QTest::newRow("empty") << ""
+                               << "104.3" << leftBox;
+        QTest::newRow("letters") << "103.3"
+                                 << "abc" << rightBox;
+        QTest::newRow("a number followed by text") << "103.3m"
+                                                   << "104.3" << leftBox;
+        QTest::newRow("beyond the range of a double") << "103.3"
+                                                      << "1e999" << rightBox;
+        QTest::newRow("full-width digits") << "１０３"
+                                           << "104" << leftBox;
     }
     void namesABoxThatIsNotANumber() {
         QFETCH(QString, left);

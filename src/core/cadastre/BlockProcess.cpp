@@ -18,7 +18,9 @@ struct CoordKey {
     std::uint64_t y, x;
     bool operator==(const CoordKey&) const = default;
 };
-CoordKey KeyOf(double y, double x) { return {std::bit_cast<std::uint64_t>(y + 0.0), std::bit_cast<std::uint64_t>(x + 0.0)}; }
+CoordKey KeyOf(double y, double x) {
+    return {std::bit_cast<std::uint64_t>(y + 0.0), std::bit_cast<std::uint64_t>(x + 0.0)};
+}
 struct CoordHash {
     std::size_t operator()(const CoordKey& k) const {
         std::uint64_t h = k.y * 0x9E3779B97F4A7C15ull ^ (k.x + 0x632BE59BD9B4E019ull + (k.y << 6) + (k.y >> 2));
@@ -110,8 +112,7 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
 
     // 5. The line file.
     const CappedLines lineCap = CapLines(in.line, kBlockLineCapacity);
-    if (lineCap.unread)
-        result.NoteUnread(in.lineName, kBlockLineCapacity, lineCap.unread);
+    if (lineCap.unread) result.NoteUnread(in.lineName, kBlockLineCapacity, lineCap.unread);
     std::vector<Parcel> parcels;
     std::vector<Vertex> vertices;
     std::int16_t pendingCount = 0;
@@ -122,8 +123,7 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
         const auto comma = text.find(',');
         if (comma == std::string_view::npos) {
             const auto count = ToInt16(LeadingNumber(text));
-            if (!count || *count < 0)
-                throw InputError("宗地界址点个数应为0至32767的整数", in.lineName, lineNo);
+            if (!count || *count < 0) throw InputError("宗地界址点个数应为0至32767的整数", in.lineName, lineNo);
             pendingCount = *count;
             pendingCountLine = lineNo;
         } else if (comma == 0) {
@@ -142,7 +142,8 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
             pendingCount = 0;
             pendingCountLine = 0;
         } else {
-            vertices.push_back({LeadingNumber(text.substr(0, comma)), LeadingNumber(text.substr(comma + 1)), lineNo, {}});
+            vertices.push_back(
+                {LeadingNumber(text.substr(0, comma)), LeadingNumber(text.substr(comma + 1)), lineNo, {}});
         }
     }
     const std::size_t vertexCount = vertices.size();
@@ -237,7 +238,8 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
     std::vector<std::string> wrongClasses;
     for (std::size_t k : parcelOrder) {
         const Parcel& parcel = parcels[k];
-        if (LeadingNumber(parcel.landClass) < 100) wrongClasses.push_back(parcel.prefix + Num(static_cast<double>(parcel.sequence)));
+        if (LeadingNumber(parcel.landClass) < 100)
+            wrongClasses.push_back(parcel.prefix + Num(static_cast<double>(parcel.sequence)));
     }
     ReportFile wrongClassReport{"地类号错误.txt", {}};
     if (wrongClasses.size() > 30) {
@@ -256,18 +258,18 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
     result.linLines.reserve(parcels.size());
     for (std::size_t k : parcelOrder) {
         const Parcel& parcel = parcels[k];
-        result.linLines.push_back(parcel.prefix + Num(static_cast<double>(parcel.sequence)) + "," + parcel.landClass + "," +
-                                  Num(static_cast<double>(parcel.count)) + parcel.pointList + parcel.owner);
+        result.linLines.push_back(parcel.prefix + Num(static_cast<double>(parcel.sequence)) + "," + parcel.landClass +
+                                  "," + Num(static_cast<double>(parcel.count)) + parcel.pointList + parcel.owner);
         countSum += static_cast<std::size_t>(parcel.count);
     }
     const std::string countText =
-        countSum == vertexCount ? "---line文件长度与界址点坐标总数相匹配---"
-                                : "警告： line文件匹配错误！若处理宗地个数等于街坊宗地个数，则至少有一宗地点数与坐标对个数不符合！";
+        countSum == vertexCount
+            ? "---line文件长度与界址点坐标总数相匹配---"
+            : "警告： line文件匹配错误！若处理宗地个数等于街坊宗地个数，则至少有一宗地点数与坐标对个数不符合！";
 
     // 16. The block boundary; 17. vertices on one parcel only and not on the boundary.
     const CappedLines boundaryCap = CapLines(in.boundary, kBlockLineCapacity);
-    if (boundaryCap.unread)
-        result.NoteUnread(in.boundaryName, kBlockLineCapacity, boundaryCap.unread);
+    if (boundaryCap.unread) result.NoteUnread(in.boundaryName, kBlockLineCapacity, boundaryCap.unread);
     std::unordered_map<CoordKey, std::size_t, CoordHash> uses;
     uses.reserve(vertexCount + boundaryCap.count);
     for (std::size_t t = 0; t < vertexCount; ++t) ++uses[KeyOf(vertices[t].y, vertices[t].x)];
@@ -280,7 +282,8 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
         const Vertex& v = vertices[t];
         if (uses[KeyOf(v.y, v.x)] >= 2) continue;
         if (isolated.lines.size() - 1 == kBlockFindingCapacity)
-            throw InputError("界址孤点超过" + Num(kBlockFindingCapacity) + "个，请检查街坊外围点文件", in.lineName, v.line);
+            throw InputError("界址孤点超过" + Num(kBlockFindingCapacity) + "个，请检查街坊外围点文件", in.lineName,
+                             v.line);
         isolated.lines.push_back(Num(v.y) + "," + Num(v.x));
     }
     const std::size_t isolatedCount = isolated.lines.size() - 1;
@@ -289,27 +292,33 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
     auto text = [](const ReportFile& report, const char* none, const char* found) {
         return report.lines.empty() ? std::string(none) : std::string(found);
     };
-    const std::string labText = text(labDuplicates, "---未发现lab文件存在重复点---",
-                                     "警告： 发现lab文件存在重复点！详细信息已发送至‘lab文件重复点.txt’，请参照原宗地图改正！");
-    const std::string edgeText = text(edges, "---未发现存在超出限差的界址边---",
-                                      "警告： 存在超出限差的界址边！详细信息已发送至‘宗地超限边.txt’，请参照坐标检查原宗地图！");
+    const std::string labText =
+        text(labDuplicates, "---未发现lab文件存在重复点---",
+             "警告： 发现lab文件存在重复点！详细信息已发送至‘lab文件重复点.txt’，请参照原宗地图改正！");
+    const std::string edgeText =
+        text(edges, "---未发现存在超出限差的界址边---",
+             "警告： 存在超出限差的界址边！详细信息已发送至‘宗地超限边.txt’，请参照坐标检查原宗地图！");
     const std::string repeatedText =
         text(repeated, "---未发现同一宗地内存在重复点---",
              "警告： 发现同一宗地内存在重复点！详细信息已发送至‘line文件重复点.txt’，请改正原宗地图重新提取文件！");
-    const std::string isolatedText =
-        isolatedCount == 0 ? std::string("---未发现街坊内存在界址孤点---")
-                           : "警告： 共发现街坊内界址孤点" + Num(isolatedCount) +
-                                 "个，位置坐标已发送至'街坊界址孤点坐标.txt',请参照修改！";
+    const std::string isolatedText = isolatedCount == 0 ? std::string("---未发现街坊内存在界址孤点---")
+                                                        : "警告： 共发现街坊内界址孤点" + Num(isolatedCount) +
+                                                              "个，位置坐标已发送至'街坊界址孤点坐标.txt',请参照修改！";
     for (ReportFile* report : {&labDuplicates, &edges, &repeated, &wrongClassReport})
         if (!report->lines.empty()) result.reports.push_back(std::move(*report));
     if (isolatedCount) result.reports.push_back(std::move(isolated));
 
     // 19. The summary.
     const double lastSequence = parcelOrder.empty() ? 0.0 : static_cast<double>(parcels[parcelOrder.back()].sequence);
-    const std::string lines[] = {
-        "本街坊处理信息：", edgeText, repeatedText, labText, countText, isolatedText,
-        "---共处理宗地" + Num(parcels.size()) + "宗,最大宗地号" + Num(lastSequence) + ",街坊界址点总数" + Num(pointCount),
-        "---界址边总数" + Num(vertexCount) + "条,请检查xy文件和lin文件！"};
+    const std::string lines[] = {"本街坊处理信息：",
+                                 edgeText,
+                                 repeatedText,
+                                 labText,
+                                 countText,
+                                 isolatedText,
+                                 "---共处理宗地" + Num(parcels.size()) + "宗,最大宗地号" + Num(lastSequence) +
+                                     ",街坊界址点总数" + Num(pointCount),
+                                 "---界址边总数" + Num(vertexCount) + "条,请检查xy文件和lin文件！"};
     for (const auto& line : lines) {
         if (!result.message.empty()) result.message += "\r\n";
         result.message += line;

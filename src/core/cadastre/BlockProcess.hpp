@@ -37,7 +37,7 @@ struct BlockOptions {
 };
 
 // Capacities of the block tables.
-inline constexpr std::size_t kBlockLineCapacity = 100000;      // lines read from each input
+inline constexpr std::size_t kBlockLineCapacity = 100000;  // lines read from each input
 inline constexpr std::size_t kBlockParcelCapacity = 5000;
 inline constexpr std::size_t kBlockVertexCapacity = 100000;
 inline constexpr std::size_t kLabDuplicateCapacity = 1000;

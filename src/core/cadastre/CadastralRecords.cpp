@@ -13,8 +13,8 @@ LabPoint ParseLabLine(std::string_view line) {
     point.number = LeadingNumber(line.substr(0, first));
     if (first == std::string_view::npos) return point;
     const auto second = line.find(',', first + 1);
-    point.y = LeadingNumber(line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
-                                                                                      : second - first - 1));
+    point.y = LeadingNumber(
+        line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
     if (second != std::string_view::npos) point.x = LeadingNumber(line.substr(second + 1));
     return point;
 }

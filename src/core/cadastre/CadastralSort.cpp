@@ -8,7 +8,7 @@ namespace zelkano {
 namespace {
 
 struct KeyedLine {
-    std::string head;   // written before the key (the lin prefix)
+    std::string head;  // written before the key (the lin prefix)
     double key = 0;
     std::string_view rest;  // from the first comma on
 };
@@ -67,8 +67,8 @@ SortResult XySort(const LineList& xy, const std::string& fileName, SortDirection
     }
     SortResult result = Write(keyed, direction);
     result.NoteUnread(fileName, kXySortCapacity, cap.unread);
-    result.message = direction == SortDirection::Ascending ? "XY文件已按从小到大排序！请检查！"
-                                                           : "XY文件已按从大到小排序！请检查！";
+    result.message =
+        direction == SortDirection::Ascending ? "XY文件已按从小到大排序！请检查！" : "XY文件已按从大到小排序！请检查！";
     return result;
 }
 

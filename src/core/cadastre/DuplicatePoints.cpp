@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -12,8 +12,8 @@
 #include "core/cadastre/PointGrid.hpp"
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
-#include "core/common/Progress.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/Progress.hpp"
 
 namespace zelkano {
 namespace {
@@ -39,9 +39,12 @@ double FieldValue(std::string_view field) {
     std::size_t k = field.size() && field[0] == '-' ? 1 : 0;
     bool digit = false, point = false, plain = k < field.size();
     for (std::size_t i = k; i < field.size() && plain; ++i) {
-        if (field[i] >= '0' && field[i] <= '9') digit = true;
-        else if (field[i] == '.' && !point) point = true;
-        else plain = false;
+        if (field[i] >= '0' && field[i] <= '9')
+            digit = true;
+        else if (field[i] == '.' && !point)
+            point = true;
+        else
+            plain = false;
     }
     if (!plain || !digit || field[k] == '.') return LeadingNumber(field);
     double value = 0;
@@ -168,7 +171,7 @@ ItemLine LineOfItem(std::string_view text, std::size_t item) {
         seen += ItemsOnLine(text.substr(start, end - start));
         if (seen > item && where.line == 0) where.line = where.lines;
         start = end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
-                                                                                                      : end + 1;
+                                                                                                         : end + 1;
     }
     if (where.line == 0) where.line = where.lines + 1;
     return where;
@@ -201,7 +204,8 @@ bool IsItemBlank(char c) { return c == ' ' || c == '\t'; }
 // without a string per item; a text with quotes goes through the general item reader.
 bool ReadPlainItems(std::string_view text, DatStream& stream) {
     if (text.find('"') != std::string_view::npos) return false;
-    stream.records.reserve(std::min<std::size_t>(kDatDuplicateCapacity, std::count(text.begin(), text.end(), '\n') + 1));
+    stream.records.reserve(
+        std::min<std::size_t>(kDatDuplicateCapacity, std::count(text.begin(), text.end(), '\n') + 1));
     std::array<ItemRef, 4> record;
     std::size_t filled = 0;
     // Returns false once the capacity is reached with this item still to read.
@@ -254,7 +258,8 @@ DatStream ReadDatStream(std::string_view text, const std::string& fileName) {
         for (const auto& f : items.records) {
             std::array<ItemRef, 4> record;
             for (std::size_t k = 1; k < 5; ++k) {
-                record[k - 1] = {static_cast<std::uint32_t>(stream.owned.size()), static_cast<std::uint32_t>(f[k].size())};
+                record[k - 1] = {static_cast<std::uint32_t>(stream.owned.size()),
+                                 static_cast<std::uint32_t>(f[k].size())};
                 stream.owned += f[k];
             }
             stream.records.push_back(record);
@@ -263,8 +268,8 @@ DatStream ReadDatStream(std::string_view text, const std::string& fileName) {
     if (stream.limitReached) {
         const ItemLine firstUnread = LineOfItem(text, 5 * kDatDuplicateCapacity);
         stream.warnings.push_back("文件“" + fileName + "”超过 " + Num(kDatDuplicateCapacity) + " 个点，自第 " +
-                                      Num(firstUnread.line) + " 行起的 " +
-                                      Num(firstUnread.lines - firstUnread.line + 1) + " 行未读入");
+                                  Num(firstUnread.line) + " 行起的 " + Num(firstUnread.lines - firstUnread.line + 1) +
+                                  " 行未读入");
     }
     return stream;
 }
@@ -280,9 +285,9 @@ Plane StrictPlane(const DatStream& stream, const std::string& fileName) {
         const auto x = WholeNumber(stream.Item(k, 3));
         if (!y || !x) {
             const bool yBad = !y;
-            throw InputError(std::string(yBad ? "Y" : "X") + "坐标“" + std::string(stream.Item(k, yBad ? 2 : 3)) +
-                                 "”不是数字",
-                             fileName, LineOfItem(text, 5 * k + (yBad ? 2 : 3)).line);
+            throw InputError(
+                std::string(yBad ? "Y" : "X") + "坐标“" + std::string(stream.Item(k, yBad ? 2 : 3)) + "”不是数字",
+                fileName, LineOfItem(text, 5 * k + (yBad ? 2 : 3)).line);
         }
         plane.y.push_back(*y);
         plane.x.push_back(*x);
@@ -302,8 +307,8 @@ std::string CleanMessage(std::size_t written) { return "清理完毕！实际包
 
 }  // namespace
 
-DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, double toleranceX,
-                              double toleranceY, const std::string& outputName) {
+DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, double toleranceX, double toleranceY,
+                              const std::string& outputName) {
     if (lab.empty()) throw InputError("lab文件为空，没有界址点", fileName);
     DuplicateResult result;
     const CappedLines cap = CapLines(lab, kLabDuplicateLineCapacity);

@@ -33,8 +33,8 @@ struct DuplicateResult : ToolResult {
 // "n,重复点:<number i>,<number j>" for every pair with |ΔX| ≤ toleranceX and |ΔY| ≤ toleranceY (both
 // inclusive; 0 finds exact coincidences only). Refuses an empty file. The message names the
 // output file as outputName.
-DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, double toleranceX,
-                              double toleranceY, const std::string& outputName = "重复点坐标文件.txt");
+DuplicateResult LabDuplicates(const LineList& lab, const std::string& fileName, double toleranceX, double toleranceY,
+                              const std::string& outputName = "重复点坐标文件.txt");
 
 enum class DuplicateMethod { None, Radius, Increments };
 
@@ -54,7 +54,6 @@ DuplicateResult DatDuplicates(const LineList& dat, const std::string& fileName, 
 // Y or X that is not a number (naming its line).
 DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, double radiusMillimetres);
 
-DuplicateResult DatElevationRange(std::string_view text, const std::string& fileName, double lowest,
-                                  double highest);
+DuplicateResult DatElevationRange(std::string_view text, const std::string& fileName, double lowest, double highest);
 
 }  // namespace zelkano

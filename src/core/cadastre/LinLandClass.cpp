@@ -16,7 +16,7 @@ const std::unordered_map<std::string_view, std::string_view>& ClassTable() {
     static const std::unordered_map<std::string_view, std::string_view> table = [] {
         // Old class → new class; several old classes may share a new one.
         static constexpr std::pair<std::string_view, std::string_view> rows[] = {
-            {"100", "100"}, {"11", "100"}, {"111", "011"}, {"112", "011"}, {"113", "012"}, {"115", "012"},
+            {"100", "100"}, {"11", "100"},  {"111", "011"}, {"112", "011"}, {"113", "012"}, {"115", "012"},
             {"114", "013"}, {"121", "021"}, {"123", "022"}, {"122", "023"}, {"124", "023"}, {"125", "023"},
             {"131", "031"}, {"132", "032"}, {"133", "033"}, {"134", "033"}, {"135", "033"}, {"136", "033"},
             {"141", "041"}, {"142", "042"}, {"143", "042"}, {"311", "043"}, {"211", "051"}, {"213", "052"},
@@ -62,17 +62,22 @@ LinClassResult LinReclass(const LineList& lin, const std::string& fileName) {
         if (first != std::string_view::npos) {
             const auto second = line.find(',', first + 1);
             head = line.substr(0, first + 1);
-            oldClass = line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
+            oldClass =
+                line.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
             tail = second == std::string_view::npos ? std::string_view() : line.substr(second);
         }
         const auto now = NewLandClass(oldClass);
         std::string out(head);
-        if (now) out += *now;
-        else out.append("需手动修改的地类").append(oldClass);
+        if (now)
+            out += *now;
+        else
+            out.append("需手动修改的地类").append(oldClass);
         out += tail;
         result.lines.push_back(std::move(out));
     }
-    result.message = "提示：地类号已按第二次全国土地分类标准转换完成！\r\n务必注意：---请手动修改转换后的文件中有撤并和分割的地类！---";
+    result.message =
+        "提示：地类号已按第二次全国土地分类标准转换完成！\r\n务必注意：---请手动修改转换后的文件中有撤并和分割的地类！-"
+        "--";
     return result;
 }
 
@@ -84,7 +89,8 @@ LinClassResult LinClasses(const LineList& lin, const std::string& fileName) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view line = lin[i];
         const auto first = line.find(',');
-        const double value = first == std::string_view::npos ? 0.0 : LeadingNumber(CharMid(line.substr(first + 1), 1, 3));
+        const double value =
+            first == std::string_view::npos ? 0.0 : LeadingNumber(CharMid(line.substr(first + 1), 1, 3));
         values.push_back(std::nearbyint(value) + 0.0);
     }
     std::sort(values.begin(), values.end());  // equal values are printed once: their order is moot

@@ -88,8 +88,8 @@ PointGrid::PointGrid(std::span<const double> y, std::span<const double> x, doubl
 }
 
 std::size_t PointGrid::SlotOf(std::int64_t cy, std::int64_t cx) const {
-    std::uint64_t h = static_cast<std::uint64_t>(cy) * 0x9E3779B97F4A7C15ull ^
-                      static_cast<std::uint64_t>(cx) * 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t h =
+        static_cast<std::uint64_t>(cy) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(cx) * 0xC2B2AE3D27D4EB4Full;
     h ^= h >> 31;
     std::size_t s = static_cast<std::size_t>(h) & mask_;
     while (slots_[s] != kNone && (cells_[slots_[s]].cy != cy || cells_[slots_[s]].cx != cx)) s = (s + 1) & mask_;

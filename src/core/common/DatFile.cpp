@@ -7,11 +7,16 @@ namespace zelkano {
 
 std::string FormatNumber(double value, NumberForm form) {
     switch (form) {
-        case NumberForm::Fixed3: return FixedText(value, "0.000");
-        case NumberForm::Hash3: return FixedText(value, "#.000");
-        case NumberForm::Fixed2: return FixedText(value, "0.00");
-        case NumberForm::Fixed4: return FixedText(value, "0.0000");
-        case NumberForm::Shortest: return GeneralText(value);
+        case NumberForm::Fixed3:
+            return FixedText(value, "0.000");
+        case NumberForm::Hash3:
+            return FixedText(value, "#.000");
+        case NumberForm::Fixed2:
+            return FixedText(value, "0.00");
+        case NumberForm::Fixed4:
+            return FixedText(value, "0.0000");
+        case NumberForm::Shortest:
+            return GeneralText(value);
     }
     return GeneralText(value);
 }

@@ -19,18 +19,18 @@ namespace zelkano {
 struct DatRecord {
     std::string name;
     std::string code;
-    double y = 0;  // east
-    double x = 0;  // north
+    double y = 0;             // east
+    double x = 0;             // north
     std::optional<double> z;  // height; absent gives an empty fifth field
 };
 
 // The number forms that DAT writers use.
 enum class NumberForm {
-    Fixed3,     // "0.000": 0.500, -12.000
-    Hash3,      // "#.000": .500, -.250, 452.756 (the integer digit dropped when it is zero)
-    Fixed2,     // "0.00"
-    Fixed4,     // "0.0000"
-    Shortest,   // up to 15 significant digits, no trailing zeros: 239194.66, 0.5, 250630
+    Fixed3,    // "0.000": 0.500, -12.000
+    Hash3,     // "#.000": .500, -.250, 452.756 (the integer digit dropped when it is zero)
+    Fixed2,    // "0.00"
+    Fixed4,    // "0.0000"
+    Shortest,  // up to 15 significant digits, no trailing zeros: 239194.66, 0.5, 250630
 };
 
 std::string FormatNumber(double value, NumberForm form);
@@ -51,9 +51,9 @@ std::string JoinDatFields(const DatFields& fields);
 // Reading stops at the end of the text or after `limit` records.
 struct DatItems {
     std::vector<DatFields> records;
-    std::size_t leftoverItems = 0;  // items after the last whole record (0 to 4)
-    bool limitReached = false;      // stopped at the limit with more text left
-    std::size_t brokenItemLine = 0; // the line of the first quoted item that holds a line break
+    std::size_t leftoverItems = 0;   // items after the last whole record (0 to 4)
+    bool limitReached = false;       // stopped at the limit with more text left
+    std::size_t brokenItemLine = 0;  // the line of the first quoted item that holds a line break
 };
 DatItems ReadDatItems(std::string_view text, std::size_t limit);
 
@@ -61,19 +61,19 @@ DatItems ReadDatItems(std::string_view text, std::size_t limit);
 // on which each record begins, for tools that read records of another width (the six items of an
 // NTS-960 record) or that name the line of a bad field.
 struct ItemRecords {
-    std::vector<std::string> items;   // itemsPerRecord items per whole record, in order
-    std::vector<std::size_t> lines;   // the 1-based line on which each record begins
-    std::size_t leftoverItems = 0;    // items after the last whole record
-    std::size_t leftoverLine = 0;     // the line on which those items begin
-    bool limitReached = false;        // stopped at the limit with more text left
-    std::size_t linesLeft = 0;        // then: the lines from the first item not taken to the end
+    std::vector<std::string> items;  // itemsPerRecord items per whole record, in order
+    std::vector<std::size_t> lines;  // the 1-based line on which each record begins
+    std::size_t leftoverItems = 0;   // items after the last whole record
+    std::size_t leftoverLine = 0;    // the line on which those items begin
+    bool limitReached = false;       // stopped at the limit with more text left
+    std::size_t linesLeft = 0;       // then: the lines from the first item not taken to the end
     // The first record that begins on one line and ends inside a later one (its last item followed
     // by a comma): the line it begins on and the line it ends in, 0 when there is none. Records
     // may run across lines, but one that stops inside a line means that some line lacks an item or
     // has one too many, and every record after it is shifted.
     std::size_t straddleLine = 0;
     std::size_t straddleEndLine = 0;
-    std::size_t brokenItemLine = 0;   // the line of the first quoted item that holds a line break
+    std::size_t brokenItemLine = 0;  // the line of the first quoted item that holds a line break
 };
 
 // A double-quoted item may hold a comma, but not a line break: written into one output record it

@@ -26,7 +26,8 @@ bool DxfLineScanner::Next() {
     }
     const char* lf = nextLf_ == std::string_view::npos ? nullptr : data + nextLf_;
     const char* limit = lf ? lf : data + size;
-    const auto* cr = static_cast<const char*>(std::memchr(data + start_, '\r', static_cast<std::size_t>(limit - (data + start_))));
+    const auto* cr =
+        static_cast<const char*>(std::memchr(data + start_, '\r', static_cast<std::size_t>(limit - (data + start_))));
     const char* end = cr ? cr : lf;
     if (end == nullptr) {
         length_ = size - start_;
@@ -105,7 +106,9 @@ void WriteDxf(const DxfLineList& lines, const std::vector<DxfLineEdit>& edits, c
     // Runs of unchanged lines that already end with CR LF go out as one block of bytes.
     std::size_t runStart = 1;
     auto flushRun = [&](std::size_t upTo) {
-        if (upTo > runStart) out.Copy(std::string_view(lines.Bytes()).substr(lines.StartOf(runStart), lines.StartOf(upTo) - lines.StartOf(runStart)));
+        if (upTo > runStart)
+            out.Copy(std::string_view(lines.Bytes())
+                         .substr(lines.StartOf(runStart), lines.StartOf(upTo) - lines.StartOf(runStart)));
     };
     for (std::size_t n = 1; n <= lines.size(); ++n) {
         while (edit != edits.end() && edit->line < n) ++edit;
@@ -120,7 +123,8 @@ void WriteDxf(const DxfLineList& lines, const std::vector<DxfLineEdit>& edits, c
         DxfLineScanner rest(std::string_view(lines.Bytes()).substr(lines.StartOf(lines.size() + 1)));
         while (rest.Next()) {
             if (rest.EndsWithCrLf())
-                out.Copy(std::string_view(lines.Bytes()).substr(lines.StartOf(lines.size() + 1) + rest.Start(), rest.NextStart() - rest.Start()));
+                out.Copy(std::string_view(lines.Bytes())
+                             .substr(lines.StartOf(lines.size() + 1) + rest.Start(), rest.NextStart() - rest.Start()));
             else
                 out.Line(rest.Line());
         }

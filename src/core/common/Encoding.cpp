@@ -40,8 +40,8 @@ std::string Convert(UConverter* to, UConverter* from, std::string_view in, UErro
         ucnv_resetFromUnicode(to);
         char* target = out.data();
         const char* source = in.data();
-        ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, in.data() + in.size(),
-                       nullptr, nullptr, nullptr, nullptr, true, true, &status);
+        ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, in.data() + in.size(), nullptr, nullptr,
+                       nullptr, nullptr, true, true, &status);
         if (status == U_BUFFER_OVERFLOW_ERROR) {
             out.resize(out.size() * 2);
             continue;
@@ -71,9 +71,8 @@ std::string CharacterForMessage(char32_t ch) {
         U8_NEXT(bytes, i, length, ch);
         if (ch < 0) throw InputError("输出文本含有无效的 UTF-8 字节", file);
         if (Cp936CodeOf(static_cast<char32_t>(ch)) < 0)
-            throw InputError("字符" + CharacterForMessage(static_cast<char32_t>(ch)) +
-                                 "无法以 GBK（代码页 936）编码写出",
-                             file);
+            throw InputError(
+                "字符" + CharacterForMessage(static_cast<char32_t>(ch)) + "无法以 GBK（代码页 936）编码写出", file);
     }
     throw InputError("输出文本无法以 GBK（代码页 936）编码写出", file);
 }
@@ -116,8 +115,10 @@ namespace {
 std::size_t LineOfOffset(std::string_view text, std::size_t offset) {
     std::size_t line = 1;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') ++line;
-        else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')) ++line;
+        if (text[i] == '\n')
+            ++line;
+        else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))
+            ++line;
     }
     return line;
 }
@@ -151,8 +152,9 @@ std::string DecodeInputText(std::string&& bytes, TextEncoding encoding, const st
     if (encoding == TextEncoding::Utf8) {
         const std::size_t bad = FirstInvalidUtf8(bytes);
         if (bad != std::string_view::npos)
-            throw InputError("含有不是有效 UTF-8 的字节；文件若是 GBK（代码页 936）编码，请以 GBK 读入（命令行：--encoding cp936）",
-                             file, LineOfOffset(bytes, bad));
+            throw InputError(
+                "含有不是有效 UTF-8 的字节；文件若是 GBK（代码页 936）编码，请以 GBK 读入（命令行：--encoding cp936）",
+                file, LineOfOffset(bytes, bad));
         return std::move(bytes);
     }
     std::string text = DecodeText(bytes, encoding);
@@ -160,8 +162,9 @@ std::string DecodeInputText(std::string&& bytes, TextEncoding encoding, const st
     // that is not code page 936.
     const std::size_t bad = text.find("\xEF\xBF\xBD");
     if (bad != std::string::npos)
-        throw InputError("含有不属于 GBK（代码页 936）的字节；文件若是 UTF-8 编码，请以 UTF-8 读入（命令行：--encoding utf-8）",
-                         file, LineOfOffset(text, bad));
+        throw InputError(
+            "含有不属于 GBK（代码页 936）的字节；文件若是 UTF-8 编码，请以 UTF-8 读入（命令行：--encoding utf-8）",
+            file, LineOfOffset(text, bad));
     return text;
 }
 

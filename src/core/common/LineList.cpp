@@ -9,7 +9,8 @@ LineList::LineList(std::string buffer) : buffer_(std::move(buffer)) {
     const std::size_t n = buffer_.size();
     // Sized once from the LF count (exact for CR LF and LF files), not grown line by line.
     std::size_t lineFeeds = 0;
-    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(data + n - p)))) != nullptr; ++p)
+    for (const char* p = data;
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(data + n - p)))) != nullptr; ++p)
         ++lineFeeds;
     starts_.reserve(lineFeeds + 1);
     lengths_.reserve(lineFeeds + 1);

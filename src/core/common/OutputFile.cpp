@@ -125,15 +125,13 @@ OutputFile::OutputFile(fs::path target, WriteMode mode) : target_(std::move(targ
         // A device or a pipe (/dev/null, a FIFO that another program reads) is written to
         // directly: it cannot be replaced by a renamed file.
         fd_ = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd_ < 0)
-            throw InputError("无法写入：" + SystemReason(errno), DisplayName(target_), 0, ErrorKind::Io);
+        if (fd_ < 0) throw InputError("无法写入：" + SystemReason(errno), DisplayName(target_), 0, ErrorKind::Io);
         direct_ = true;
         buffer_.reserve(kBufferSize);
         return;
     }
     if (exists && (info.st_mode & 0222) == 0)
-        throw InputError("输出文件是只读的，未改动；请另选文件或先取消只读", DisplayName(target_), 0,
-                         ErrorKind::Io);
+        throw InputError("输出文件是只读的，未改动；请另选文件或先取消只读", DisplayName(target_), 0, ErrorKind::Io);
     fs::path folder = file.parent_path();
     if (folder.empty()) folder = ".";
     RemoveStaleTemporaries(folder);
@@ -256,8 +254,8 @@ void TextFileWriter::Stage() {
     file_.Stage();
 }
 
-void WriteTextLines(const std::filesystem::path& target, const std::vector<std::string>& lines,
-                    TextEncoding encoding, WriteMode mode) {
+void WriteTextLines(const std::filesystem::path& target, const std::vector<std::string>& lines, TextEncoding encoding,
+                    WriteMode mode) {
     TextFileWriter writer(target, encoding, mode);
     for (const auto& line : lines) writer.WriteLine(line);
     writer.Commit();

@@ -83,7 +83,7 @@ private:
 };
 
 // Writes whole lines to a file in one go (replace or append).
-void WriteTextLines(const std::filesystem::path& target, const std::vector<std::string>& lines,
-                    TextEncoding encoding, WriteMode mode = WriteMode::Replace);
+void WriteTextLines(const std::filesystem::path& target, const std::vector<std::string>& lines, TextEncoding encoding,
+                    WriteMode mode = WriteMode::Replace);
 
 }  // namespace zelkano

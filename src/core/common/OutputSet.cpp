@@ -33,7 +33,9 @@ public:
         std::string pattern = TemporaryFilePattern(target_);
         pattern.insert(pattern.size() - 6, "old-");
         const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) throw InputError(std::string("无法备份原文件：") + std::strerror(errno), DisplayName(target_), 0, ErrorKind::Io);
+        if (fd < 0)
+            throw InputError(std::string("无法备份原文件：") + std::strerror(errno), DisplayName(target_), 0,
+                             ErrorKind::Io);
         ::close(fd);
         ::unlink(pattern.c_str());
         // A hard link keeps the old file whole without copying it; where links are not allowed a

@@ -64,14 +64,22 @@ LineList ReadTextLines(const std::filesystem::path& path, TextEncoding encoding)
 std::string SystemReason(int error) {
     switch (error) {
         case EACCES:
-        case EPERM: return "权限不足";
-        case ENOSPC: return "磁盘空间不足";
-        case EDQUOT: return "超出磁盘配额";
-        case EROFS: return "文件系统只读";
-        case ENOENT: return "文件或文件夹不存在";
-        case ENAMETOOLONG: return "文件名太长";
-        case EIO: return "读写设备出错";
-        default: return std::strerror(error);
+        case EPERM:
+            return "权限不足";
+        case ENOSPC:
+            return "磁盘空间不足";
+        case EDQUOT:
+            return "超出磁盘配额";
+        case EROFS:
+            return "文件系统只读";
+        case ENOENT:
+            return "文件或文件夹不存在";
+        case ENAMETOOLONG:
+            return "文件名太长";
+        case EIO:
+            return "读写设备出错";
+        default:
+            return std::strerror(error);
     }
 }
 

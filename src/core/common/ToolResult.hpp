@@ -17,10 +17,10 @@ struct NamedOutput {
 };
 
 struct ToolResult {
-    std::vector<std::string> lines;      // the main output file, one entry a line, without line ends
-    std::string message;                 // the closing message, CR LF between its lines
-    std::vector<std::string> warnings;   // what did not stop the tool, one sentence each
-    std::vector<NamedOutput> reports;    // files with fixed names, in the order the tool made them
+    std::vector<std::string> lines;     // the main output file, one entry a line, without line ends
+    std::string message;                // the closing message, CR LF between its lines
+    std::vector<std::string> warnings;  // what did not stop the tool, one sentence each
+    std::vector<NamedOutput> reports;   // files with fixed names, in the order the tool made them
     // Input beyond a capacity was left unread: the result is complete for what was read, but not
     // for the whole file (the command exits 3 so that scripts notice).
     bool inputLeftUnread = false;

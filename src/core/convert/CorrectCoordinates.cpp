@@ -3,19 +3,18 @@
 #include <string_view>
 
 #include "core/common/InputError.hpp"
-#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string CorrectedCode(const DatFields& record, CodeOption option) {
     const std::string& name = record[0];
     const std::string& code = record[1];
     switch (option) {
-        case CodeOption::Keep: return code;
+        case CodeOption::Keep:
+            return code;
         case CodeOption::StripDigits: {
             const auto first = code.find_first_not_of("0123456789");
             return first == std::string::npos ? code : code.substr(first);
@@ -24,7 +23,8 @@ std::string CorrectedCode(const DatFields& record, CodeOption option) {
             // A code of one blank is how some field software marks "no code"; the merged code then
             // gets the placeholder feature code "ZZ" rather than a name followed by a blank.
             return code == " " ? name + "ZZ" : name + code;
-        case CodeOption::Empty: return {};
+        case CodeOption::Empty:
+            return {};
     }
     return code;
 }

@@ -1,6 +1,5 @@
 #include "core/convert/FieldText.hpp"
 
-
 namespace zelkano {
 namespace {
 

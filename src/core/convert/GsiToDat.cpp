@@ -104,7 +104,9 @@ struct Word {
 // blocks with "*" as well.
 std::size_t DataWidth(const Block& block, const Chars& chars) {
     if (block.text.front() != '*') return 8;
-    const auto endsAt = [&](std::size_t i) { return chars.size() == i || (chars.size() > i && IsBlank(chars.First(i))); };
+    const auto endsAt = [&](std::size_t i) {
+        return chars.size() == i || (chars.size() > i && IsBlank(chars.First(i)));
+    };
     if (endsAt(24)) return 16;
     if (endsAt(16)) return 8;
     return 16;
@@ -180,10 +182,19 @@ void RefuseComma(const std::string& text, std::string_view what, const std::stri
 double Coordinate(const Word& word, std::string_view what, const std::string& file, std::size_t line) {
     double divisor = 0;
     switch (word.Unit()) {
-        case '0': case '.': case ' ': divisor = 1000; break;  // millimetres (also where no unit is given)
-        case '6': divisor = 10000; break;                     // tenths of a millimetre
-        case '8': divisor = 100000; break;                    // hundredths of a millimetre
-        case '1': case '7':
+        case '0':
+        case '.':
+        case ' ':
+            divisor = 1000;
+            break;  // millimetres (also where no unit is given)
+        case '6':
+            divisor = 10000;
+            break;  // tenths of a millimetre
+        case '8':
+            divisor = 100000;
+            break;  // hundredths of a millimetre
+        case '1':
+        case '7':
             throw InputError(std::string(what) + "（字 " + std::string(word.Index()) +
                                  "）以英尺为单位；DAT 文件的坐标以米为单位，请在仪器上把单位设为米后重新导出",
                              file, line);
@@ -194,9 +205,9 @@ double Coordinate(const Word& word, std::string_view what, const std::string& fi
     }
     const std::string_view data = TrimBlanks(word.data);
     if (!std::all_of(data.begin(), data.end(), IsDigit))
-        throw InputError(std::string(what) + "（字 " + std::string(word.Index()) + "）的数据“" + std::string(data) +
-                             "”不是数字",
-                         file, line);
+        throw InputError(
+            std::string(what) + "（字 " + std::string(word.Index()) + "）的数据“" + std::string(data) + "”不是数字",
+            file, line);
     const double metres = LeadingNumber(data) / divisor;
     return word.sign == '-' ? -metres : metres;
 }
@@ -252,7 +263,8 @@ ReadBlock Read(const Block& block, const std::string& file) {
 // on to the slot that block filled, and one that follows a point repeats the code before it.
 std::vector<std::string> PointCodes(const std::vector<ReadBlock>& blocks) {
     std::vector<std::string> slots(blocks.size() + 2);
-    const auto first = std::find_if(blocks.begin(), blocks.end(), [](const ReadBlock& b) { return b.kind == BlockKind::Code; });
+    const auto first =
+        std::find_if(blocks.begin(), blocks.end(), [](const ReadBlock& b) { return b.kind == BlockKind::Code; });
     if (first == blocks.end()) return slots;
     const auto f = static_cast<std::size_t>(first - blocks.begin());
     std::size_t a = 1;
@@ -293,9 +305,10 @@ GsiResult GsiToDat(const LineList& lines, const GsiOptions& options, const std::
         }
     }
     if (points == 0 && !gathered.blocks.empty())
-        throw InputError("没有找到坐标数据块（字 81/82/83）：全部 " + CountText(gathered.blocks.size()) +
-                             " 个数据块都没有坐标，如角度、距离观测或测站数据；请在仪器上按带坐标的格式（如 MASK2）导出",
-                         file);
+        throw InputError(
+            "没有找到坐标数据块（字 81/82/83）：全部 " + CountText(gathered.blocks.size()) +
+                " 个数据块都没有坐标，如角度、距离观测或测站数据；请在仪器上按带坐标的格式（如 MASK2）导出",
+            file);
     if (points > kGsiPointCapacity)
         throw InputError("共有 " + CountText(points) + " 个点，超过了一次最多转换 " + CountText(kGsiPointCapacity) +
                              " 个点的容量，请把文件分开转换",

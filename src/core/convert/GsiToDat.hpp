@@ -43,10 +43,10 @@ struct GsiOptions {
 };
 
 struct GsiResult : ToolResult {
-    std::size_t sourcePoints = 0;    // n: the points (coordinate blocks) found in the file
-    std::size_t writtenPoints = 0;   // m: the points written
-    std::string zeroNote;            // the zero-point note that opens the message (may be empty)
-    std::size_t skippedBlocks = 0;   // blocks without coordinates (observations, set-ups), not converted
+    std::size_t sourcePoints = 0;   // n: the points (coordinate blocks) found in the file
+    std::size_t writtenPoints = 0;  // m: the points written
+    std::string zeroNote;           // the zero-point note that opens the message (may be empty)
+    std::size_t skippedBlocks = 0;  // blocks without coordinates (observations, set-ups), not converted
 };
 
 inline constexpr std::size_t kGsiLineCapacity = 1000000;

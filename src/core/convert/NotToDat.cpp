@@ -9,8 +9,8 @@
 #include "core/common/CharPos.hpp"
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
-#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/convert/FieldText.hpp"
 
 namespace zelkano {
@@ -49,9 +49,10 @@ double ReadField(const Annotation& a, std::size_t first, std::size_t count, cons
                  const std::string& fileName) {
     const auto text = CharMid(a.key, first, count);
     if (const auto value = WholeNumber(text)) return *value;
-    throw InputError("第 " + CountText(a.number) + " 个高程注记（第 " + CountText(a.charPos) + " 个字符处的“!”起）的" + what +
-                         "“" + std::string(text) + "”不是数值（应在注记第 " + CountText(kAttributeChars + first) + "–" +
-                         CountText(kAttributeChars + first + count - 1) + " 个字符）",
+    throw InputError("第 " + CountText(a.number) + " 个高程注记（第 " + CountText(a.charPos) + " 个字符处的“!”起）的" +
+                         what + "“" + std::string(text) + "”不是数值（应在注记第 " +
+                         CountText(kAttributeChars + first) + "–" + CountText(kAttributeChars + first + count - 1) +
+                         " 个字符）",
                      fileName, 1);
 }
 

@@ -1,5 +1,5 @@
-#include "core/common/NumberText.hpp"
 #include "core/convert/Nts960ToDat.hpp"
+#include "core/common/NumberText.hpp"
 
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"

@@ -11,9 +11,12 @@ namespace {
 
 NumberForm FormOf(int decimals) {
     switch (decimals) {
-        case 2: return NumberForm::Fixed2;
-        case 4: return NumberForm::Fixed4;
-        default: return NumberForm::Fixed3;
+        case 2:
+            return NumberForm::Fixed2;
+        case 4:
+            return NumberForm::Fixed4;
+        default:
+            return NumberForm::Fixed3;
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
-#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/convert/FieldText.hpp"
 
 namespace zelkano {
@@ -62,8 +62,8 @@ PentaxResult PentaxToDat(const LineList& lines, const std::string& fileName) {
             continue;
         }
         if (fields->code.find(',') != std::string_view::npos)
-            throw InputError("编码“" + std::string(fields->code) + "”含有逗号，无法写成以逗号分隔的DAT记录",
-                             fileName, i + 1);
+            throw InputError("编码“" + std::string(fields->code) + "”含有逗号，无法写成以逗号分隔的DAT记录", fileName,
+                             i + 1);
         DatRecord record;
         record.name = CountText(result.lines.size() + 1);
         record.code = std::string(fields->code);
@@ -78,8 +78,8 @@ PentaxResult PentaxToDat(const LineList& lines, const std::string& fileName) {
     result.message = "格式转换完毕！共转换点" + CountText(result.points) + "个，请检查转换后的DAT数据文件的正确性！";
     if (!skipped.empty())
         result.warnings.push_back(DescribeInputError(
-            "跳过 " + CountText(skipped.size()) + " 行（空行，或冒号少于四个、不是“点号:编码:X坐标:Y坐标:Z坐标:”的行）：" +
-                LineNumberList(skipped),
+            "跳过 " + CountText(skipped.size()) +
+                " 行（空行，或冒号少于四个、不是“点号:编码:X坐标:Y坐标:Z坐标:”的行）：" + LineNumberList(skipped),
             fileName, 0));
     result.NoteUnread(fileName, kPentaxLineCapacity, lines.size() - read);
     return result;

@@ -85,8 +85,8 @@ void RefuseTooManyMarks(const LineList& lines, std::size_t count, const std::str
     const std::size_t removable = 6 * framing;
     if ((commas > removable && commas - removable > kNts305bMarkCapacity) ||
         (underscores > removable && underscores - removable > kNts305bMarkCapacity))
-        throw InputError("数据中的逗号或下划线超过 " + CountText(kNts305bMarkCapacity) + " 个，请把文件分开整理",
-                         file, 0, ErrorKind::Capacity);
+        throw InputError("数据中的逗号或下划线超过 " + CountText(kNts305bMarkCapacity) + " 个，请把文件分开整理", file,
+                         0, ErrorKind::Capacity);
 }
 
 }  // namespace
@@ -105,12 +105,12 @@ ConvertResult TidyNts305b(const LineList& lines, const std::string& file) {
         if (stream.Is(s[p], '_')) underscores.push_back(p);
     }
     if (commas.empty() && !IsBlankText(lines))
-        throw InputError("没有找到点记录：南方NTS305B原始数据的每个点记录含一个逗号，"
-                         "下一个记录从其后第一个下划线“_”之后两个字符处开始",
-                         file);
+        throw InputError(
+            "没有找到点记录：南方NTS305B原始数据的每个点记录含一个逗号，"
+            "下一个记录从其后第一个下划线“_”之后两个字符处开始",
+            file);
     if (commas.size() > kNts305bMarkCapacity || underscores.size() > kNts305bMarkCapacity)
-        throw InputError("数据中的逗号或下划线超过 " + CountText(kNts305bMarkCapacity) + " 个，请把文件分开整理",
-                         file);
+        throw InputError("数据中的逗号或下划线超过 " + CountText(kNts305bMarkCapacity) + " 个，请把文件分开整理", file);
 
     // Record l runs from start l − 1 up to start l; the start after comma l is two characters past
     // the first underscore after it. A stream that ends right there (the underscore among its last

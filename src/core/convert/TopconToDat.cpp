@@ -46,8 +46,7 @@ std::string_view HeightText(std::string_view rest) {
 
 double CoordinateField(std::string_view text, const char* what, const std::string& file, std::size_t line) {
     const auto value = WholeNumber(text);
-    if (!value)
-        throw InputError(std::string(what) + "“" + std::string(TrimBlanks(text)) + "”不是数字", file, line);
+    if (!value) throw InputError(std::string(what) + "“" + std::string(TrimBlanks(text)) + "”不是数字", file, line);
     return *value;
 }
 
@@ -116,8 +115,8 @@ ConvertResult TopconToDat(const LineList& lines, const TopconOptions& options, c
         if (secondComma == std::string_view::npos)
             throw InputError("坐标行应自第 9 个字符起为以逗号分隔的东坐标、北坐标和高程", file, lineNumber);
         record.y = CoordinateField(data->substr(0, firstComma), "东坐标", file, lineNumber);
-        record.x = CoordinateField(data->substr(firstComma + 1, secondComma - firstComma - 1), "北坐标", file,
-                                   lineNumber);
+        record.x =
+            CoordinateField(data->substr(firstComma + 1, secondComma - firstComma - 1), "北坐标", file, lineNumber);
         record.z = CoordinateField(HeightText(data->substr(secondComma + 1)), "高程", file, lineNumber);
         result.lines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed3));
     }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/common/DxfLineList.hpp"
-#include "core/common/ToolResult.hpp"
 #include "core/common/Encoding.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 

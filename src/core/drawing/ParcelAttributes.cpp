@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/common/InputError.hpp"
-#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/drawing/DxfGroups.hpp"
 
 namespace zelkano {
@@ -145,17 +145,21 @@ private:
 }  // namespace
 
 std::string ParcelAttributeResult::Message(std::string_view errorFile) const {
-    std::string message = "处理完毕！图形中共发现宗地 " + CountText(parcels) + " 宗，请将修改后的DXF文件在CASS下打开检查！";
+    std::string message =
+        "处理完毕！图形中共发现宗地 " + CountText(parcels) + " 宗，请将修改后的DXF文件在CASS下打开检查！";
     if (!errorFile.empty())
-        message += "\r\n发现错误 " + CountText(errors.size()) + " 处，错误记录保存在“" + std::string(errorFile) + "”中。";
+        message +=
+            "\r\n发现错误 " + CountText(errors.size()) + " 处，错误记录保存在“" + std::string(errorFile) + "”中。";
     return message;
 }
 
 ParcelAttributeResult CheckParcelAttributes(const DxfLineList& lines, const ParcelAttributeOptions& options,
                                             TextEncoding encoding, std::size_t maxErrors) {
-    const std::pair<const std::string*, const char*> typed[] = {
-        {&options.county, "县级区划代码"}, {&options.township, "乡镇"}, {&options.village, "村"},
-        {&options.ownership, "权属识别码"}, {&options.group, "组"}};
+    const std::pair<const std::string*, const char*> typed[] = {{&options.county, "县级区划代码"},
+                                                                {&options.township, "乡镇"},
+                                                                {&options.village, "村"},
+                                                                {&options.ownership, "权属识别码"},
+                                                                {&options.group, "组"}};
     for (const auto& [text, field] : typed) RefuseLineBreak(*text, field);
     ParcelAttributeResult result = AttributeCheck(lines, options, encoding, maxErrors).Run();
     if (lines.UnreadLines() > 0) {

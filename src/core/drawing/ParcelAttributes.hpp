@@ -20,30 +20,30 @@
 #include <vector>
 
 #include "core/common/DxfLineList.hpp"
-#include "core/common/ToolResult.hpp"
 #include "core/common/Encoding.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
 // The window's fields; codes are used exactly as typed (UTF-8), the length is read as a number.
 struct ParcelAttributeOptions {
-    std::string county = "513229";   // 县级区划代码, 6 characters
-    std::string township = "201";    // 乡镇, 3 characters
-    std::string village = "201";     // 村, 3 characters
-    std::string ownership = "JC";    // 权属识别码, 2 characters
-    std::string group = "01";        // 组, 2 characters
-    std::string length = "5";        // 宗地号长度: expected length of a parcel number
-    bool checkGroup = false;         // 检查组代码
-    bool changeGroup = false;        // 修改组代码
-    bool prefixOnly = false;         // 仅添加县代码
+    std::string county = "513229";  // 县级区划代码, 6 characters
+    std::string township = "201";   // 乡镇, 3 characters
+    std::string village = "201";    // 村, 3 characters
+    std::string ownership = "JC";   // 权属识别码, 2 characters
+    std::string group = "01";       // 组, 2 characters
+    std::string length = "5";       // 宗地号长度: expected length of a parcel number
+    bool checkGroup = false;        // 检查组代码
+    bool changeGroup = false;       // 修改组代码
+    bool prefixOnly = false;        // 仅添加县代码
 };
 
 // warnings: lines left unexamined beyond the capacity; message: set by the caller with Message
 // once it knows where the error records go.
 struct ParcelAttributeResult : ToolResult {
     std::size_t parcels = 0;
-    std::vector<DxfLineEdit> edits;     // sorted by line, one per line
-    std::vector<std::string> errors;    // the lines of "错误记录.txt"
+    std::vector<DxfLineEdit> edits;   // sorted by line, one per line
+    std::vector<std::string> errors;  // the lines of "错误记录.txt"
     // The closing message; errorFile is where the error records went, as it should be shown
     // (empty when there were none).
     std::string Message(std::string_view errorFile = {}) const;

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "core/common/InputError.hpp"
-#include "core/common/ToolResult.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/ToolResult.hpp"
 #include "core/drawing/DxfGroups.hpp"
 
 namespace zelkano {
@@ -213,7 +213,8 @@ void FindDuplicates(const ParcelDrawing& drawing, double radius, const ParcelChe
         std::size_t tail = 0;
         for (std::size_t p = 0; p < order.size(); ++p) {
             const std::size_t i = order[p];
-            for (; tail < p && v[i].x - v[order[tail]].x > window; ++tail) behind.erase({v[order[tail]].y, order[tail]});
+            for (; tail < p && v[i].x - v[order[tail]].x > window; ++tail)
+                behind.erase({v[order[tail]].y, order[tail]});
             // One step outwards covers the rounding of the bounds themselves.
             const double low = std::nextafter(v[i].y - yWindow, -kInf), high = std::nextafter(v[i].y + yWindow, kInf);
             for (auto it = behind.lower_bound({low, 0}); it != behind.end() && it->first <= high; ++it) {
@@ -381,7 +382,8 @@ public:
     void Finish() {
         if (mismatches_ == 0) return;
         drawing_.warnings.push_back(
-            "有 " + CountText(mismatches_) + " 条多段线注明的顶点数（组码 90）与其顶点（组码 10、20）不符，已按实有的顶点检查；第一条在第 " +
+            "有 " + CountText(mismatches_) +
+            " 条多段线注明的顶点数（组码 90）与其顶点（组码 10、20）不符，已按实有的顶点检查；第一条在第 " +
             CountText(firstMismatch_) + " 行，注明 " + GeneralText(firstStated_) + " 个，实有 " +
             CountText(firstFound_) + " 个");
     }
@@ -420,8 +422,7 @@ ParcelDrawing ReadParcels(const DxfLineList& lines, const ParcelCheckLimits& lim
                 stated += std::max(0.0, std::floor(NumberAt(lines, n + 2, fileName)));
         }
     }
-    if (markers.empty())
-        throw InputError("图形中没有多段线（AcDbPolyline 或 AcDb2dPolyline），无法检查", fileName);
+    if (markers.empty()) throw InputError("图形中没有多段线（AcDbPolyline 或 AcDb2dPolyline），无法检查", fileName);
 
     // Reserving spares a second copy of the vertex list while it grows. The stated counts may be
     // wrong, so the reservation never goes beyond what the lines can hold: a vertex takes four.
@@ -541,9 +542,10 @@ std::vector<NamedOutput> ParcelCheckLogs(const ParcelFindings& findings) {
 
 std::string ParcelCheckMessage(const ParcelCheckResult& result, std::string_view folder) {
     return "完毕！共发现宗地 " + CountText(result.parcelCount) + " 宗，发现宗地漏点 " +
-           CountText(result.findings.missing.size()) + " 个，宗地重复点 " + CountText(result.findings.duplicates.size()) +
-           " 个，交叉线段 " + CountText(result.findings.crossings.size()) + " 条，具体位置信息已发送至“" +
-           std::string(folder) + "”文件夹下，请按照提示修改图形！";
+           CountText(result.findings.missing.size()) + " 个，宗地重复点 " +
+           CountText(result.findings.duplicates.size()) + " 个，交叉线段 " +
+           CountText(result.findings.crossings.size()) + " 条，具体位置信息已发送至“" + std::string(folder) +
+           "”文件夹下，请按照提示修改图形！";
 }
 
 }  // namespace zelkano

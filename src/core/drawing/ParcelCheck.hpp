@@ -28,12 +28,12 @@ namespace zelkano {
 // The fixed capacities of the check. A drawing beyond one of them (other than the line count) is
 // refused; the tests lower them to reach the limits with small drawings.
 struct ParcelCheckLimits {
-    std::size_t lines = 19999999;      // lines read; the rest is left unread with a warning
-    std::size_t markers = 9999;        // polyline markers of both kinds
-    std::size_t vertices = 19999999;   // vertices of the whole drawing
-    std::size_t pairs = 9999;          // neighbouring pairs with two or more common points
-    std::size_t commonPoints = 99;     // common points of one pair
-    std::size_t records = 9999;        // records of each log
+    std::size_t lines = 19999999;     // lines read; the rest is left unread with a warning
+    std::size_t markers = 9999;       // polyline markers of both kinds
+    std::size_t vertices = 19999999;  // vertices of the whole drawing
+    std::size_t pairs = 9999;         // neighbouring pairs with two or more common points
+    std::size_t commonPoints = 99;    // common points of one pair
+    std::size_t records = 9999;       // records of each log
 };
 
 struct ParcelVertex {
@@ -44,9 +44,9 @@ struct ParcelVertex {
 // One polyline as a closed ring: the vertex after its last is its first. A drawing that repeats
 // the first vertex at the end has it twice.
 struct ParcelRing {
-    std::size_t first = 0;    // index of its first vertex in ParcelDrawing::vertices
+    std::size_t first = 0;  // index of its first vertex in ParcelDrawing::vertices
     std::size_t count = 0;
-    std::size_t line = 0;     // line of its polyline marker, for messages
+    std::size_t line = 0;  // line of its polyline marker, for messages
 };
 
 struct ParcelDrawing {

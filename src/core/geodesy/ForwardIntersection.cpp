@@ -84,8 +84,9 @@ IntersectFileResult IntersectFile(const LineList& input, IntersectFormat format,
         }
         SplitLine s;
         if (!Split(line, s))
-            throw InputError(j <= 2 ? "已知点行格式应为“点名,Y坐标,X坐标”" : "观测行格式应为“点号,A点观测角度,B点观测角度”",
-                             fileName, j);
+            throw InputError(
+                j <= 2 ? "已知点行格式应为“点名,Y坐标,X坐标”" : "观测行格式应为“点号,A点观测角度,B点观测角度”",
+                fileName, j);
         const double first = LeadingNumber(s.first), second = LeadingNumber(s.second);
         const std::string number = std::to_string(j);
         if (j <= 2) {

@@ -20,16 +20,15 @@
 
 #include "core/common/Angle.hpp"
 #include "core/common/InputError.hpp"
-#include "core/common/Progress.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/Progress.hpp"
 
 namespace zelkano {
 namespace {
 
 constexpr std::array<EllipsoidParameters, 4> kEllipsoids = {{
     {"北京54", "6378245", "6356863.0187730473", "298.3", 6367558.496875, 32005.779874, 133.923808, 0.697263, 0.003938},
-    {"西安80", "6378140", "6356755.2881575287", "298.257", 6367452.132788, 32009.857529, 133.960153, 0.697553,
-     0.00394},
+    {"西安80", "6378140", "6356755.2881575287", "298.257", 6367452.132788, 32009.857529, 133.960153, 0.697553, 0.00394},
     {"WGS84", "6378137", "6356752.3142451", "298.257223563", 6367449.145823, 32009.81853, 133.959889, 0.697551,
      0.00394},
     {"CGCS2000", "6378137", "6356752.31414036", "298.257222101", 6367449.145771, 32009.818687, 133.959891, 0.697551,
@@ -88,8 +87,8 @@ double GeodeticTan(double taup, double e) {
     const double tolerance = 1e-15 * std::max(1.0, std::fabs(taup));
     for (int i = 0; i < 8; ++i) {
         const double taupa = ConformalTan(tau, e);
-        const double dtau = (taup - taupa) * (1 + e2m * tau * tau) /
-                            (e2m * std::hypot(1.0, tau) * std::hypot(1.0, taupa));
+        const double dtau =
+            (taup - taupa) * (1 + e2m * tau * tau) / (e2m * std::hypot(1.0, tau) * std::hypot(1.0, taupa));
         tau += dtau;
         if (std::fabs(dtau) < tolerance) break;
     }
@@ -166,8 +165,9 @@ bool ReadPlainDms(std::string_view text, PlainDms& out) {
         if (c < '0' || c > '9') return false;
         fractionValue = fractionValue * 10 + (c - '0');
     }
-    static constexpr long long kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
-                                           1000000000, 10000000000, 100000000000, 1000000000000};
+    static constexpr long long kPow10[] = {1,           10,           100,          1000,      10000,
+                                           100000,      1000000,      10000000,     100000000, 1000000000,
+                                           10000000000, 100000000000, 1000000000000};
     const auto digits = fraction.size();
     // Minutes are the first two decimals, seconds the rest with the point after the fourth.
     long long minutes = 0, secondsDigits = 0;
@@ -423,14 +423,16 @@ GaussFileResult GaussFile(const LineList& input, const GaussFileOptions& options
         if (!wellFormed) throw InputError("格式应为“点号,B,L”（B、L为度分秒数值）", fileName, i + 1);
         PlainDms bText, lText;
         double x = 0, y = 0;
-        if (ReadPlainDms(Trim(line.substr(c1 + 1, c2 - c1 - 1)), bText) && ReadPlainDms(Trim(line.substr(c2 + 1)), lText) &&
-            std::fabs(bText.value) < 90 && std::fabs(lText.value) <= 360) {
+        if (ReadPlainDms(Trim(line.substr(c1 + 1, c2 - c1 - 1)), bText) &&
+            ReadPlainDms(Trim(line.substr(c2 + 1)), lText) && std::fabs(bText.value) < 90 &&
+            std::fabs(lText.value) <= 360) {
             const long long meridian = CentralMeridianOfUnits(lText.units, options.zoneWidth);
             if (meridian != cachedMeridian) {
                 cachedMeridian = meridian;
                 cachedMeridianRadians = DmsToRadian(static_cast<double>(meridian));
             }
-            const SeriesResult series = ForwardSeries(bText.radians, lText.radians - cachedMeridianRadians, params, constants);
+            const SeriesResult series =
+                ForwardSeries(bText.radians, lText.radians - cachedMeridianRadians, params, constants);
             x = series.x;
             y = series.y;
         } else {
@@ -453,8 +455,8 @@ GaussFileResult GaussFile(const LineList& input, const GaussFileOptions& options
         result.lines.push_back(std::move(out));
     }
     if (blank > 0)
-        result.warnings.push_back("跳过空行 " + std::to_string(blank) + " 行（第一处在第 " + std::to_string(firstBlank) +
-                                  " 行）");
+        result.warnings.push_back("跳过空行 " + std::to_string(blank) + " 行（第一处在第 " +
+                                  std::to_string(firstBlank) + " 行）");
     result.message = "计算完毕！共计算 " + std::to_string(result.lines.size()) + " 个点。";
     return result;
 }

@@ -22,9 +22,9 @@ enum class Ellipsoid { Beijing54, Xian80, Wgs84, Cgcs2000 };
 // flattening, and the coefficients of its meridian arc X0 = A0·B − cos B·(A2 sin B + A4 sin³B +
 // A6 sin⁵B + A8 sin⁷B) (metres, B in radians).
 struct EllipsoidParameters {
-    const char* name;             // "北京54", "西安80", "WGS84", "CGCS2000"
-    const char* semiMajorText;    // a
-    const char* semiMinorText;    // b
+    const char* name;           // "北京54", "西安80", "WGS84", "CGCS2000"
+    const char* semiMajorText;  // a
+    const char* semiMinorText;  // b
     const char* inverseFlatteningText;
     double a0, a2, a4, a6, a8;
 };
@@ -51,12 +51,12 @@ long long CentralMeridianOf(double longitudeDms, int zoneWidth);
 long long ZoneNumberOf(long long centralMeridian, int zoneWidth);
 
 struct GaussForwardResult {
-    double x = 0;                 // northing, metres
-    double y = 0;                 // easting with the 500 km false easting, metres
-    double meridianArc = 0;       // X0, metres
+    double x = 0;                    // northing, metres
+    double y = 0;                    // easting with the 500 km false easting, metres
+    double meridianArc = 0;          // X0, metres
     double primeVerticalRadius = 0;  // N, metres
     EllipsoidConstants constants;
-    long long centralMeridian = 0;   // degrees
+    long long centralMeridian = 0;  // degrees
     long long zone = 0;
 };
 

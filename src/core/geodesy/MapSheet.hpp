@@ -15,8 +15,8 @@ namespace zelkano {
 
 struct SheetScale {
     char letter = 'A';
-    const char* text = "";  // "100万", "50万" … "5千"
-    int rows = 1;           // rows (and columns) in one 1:1,000,000 sheet
+    const char* text = "";     // "100万", "50万" … "5千"
+    int rows = 1;              // rows (and columns) in one 1:1,000,000 sheet
     double latitudeSize = 4;   // Δφ, degrees
     double longitudeSize = 6;  // Δλ, degrees
 };
@@ -40,8 +40,8 @@ SheetNumber SheetNumberOf(double longitude, double latitude, char scaleLetter);
 // number with an unrecognised scale letter keeps it (with an empty scale text). The row letter
 // must be upper case "A" … "O"; any other character counts as row 0.
 struct SheetCornersResult {
-    std::string scaleText;  // "1万"; empty for an unrecognised letter
-    SheetScale scale;       // the scale used, to be kept for the next computation
+    std::string scaleText;                            // "1万"; empty for an unrecognised letter
+    SheetScale scale;                                 // the scale used, to be kept for the next computation
     double west = 0, south = 0, east = 0, north = 0;  // decimal degrees
     // West and east as DMS values with "0.00000", south and north with "0.0000".
     std::string westText, southText, eastText, northText;

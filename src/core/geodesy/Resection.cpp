@@ -22,8 +22,8 @@ ResectionResult Resect(double xa, double ya, double xb, double yb, double xc, do
     const double ta = std::tan(aRadians), tb = std::tan(bRadians);
     const double numerator = (yc - yb) / tb - (ya - yc) / ta - (xa - xb);
     const double denominator = (xc - xb) / tb - (xa - xc) / ta + (ya - yb);
-    const double scale = std::fabs(numerator) + std::fabs(xa - xb) + std::fabs(ya - yb) + std::fabs(xc - xb) +
-                         std::fabs(yc - yb);
+    const double scale =
+        std::fabs(numerator) + std::fabs(xa - xb) + std::fabs(ya - yb) + std::fabs(xc - xb) + std::fabs(yc - yb);
     if (std::fabs(denominator) <= 1e-12 * scale)
         throw InputError("待求点位于已知点A、B、C的外接圆（危险圆）上，无法进行后方交会！");
     const double k = numerator / denominator;  // tangent of the bearing from C to P

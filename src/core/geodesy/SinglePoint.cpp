@@ -32,16 +32,24 @@ PolarResult PointsToPolar(double x1, double y1, double x2, double y2) {
     r.distance = std::sqrt(a * a + b * b);
     CheckFinite(r.distance, 0);
     if (a == 0) {
-        if (b < 0) r.bearingDms = 90;
-        else if (b > 0) r.bearingDms = 270;
+        if (b < 0)
+            r.bearingDms = 90;
+        else if (b > 0)
+            r.bearingDms = 270;
     } else if (a < 0) {
-        if (b == 0) r.bearingDms = 0;
-        else if (b < 0) r.bearingDms = RadianToDms(std::atan(b / a));
-        else r.bearingDms = RadianToDms(2 * kPi + std::atan(b / a));
+        if (b == 0)
+            r.bearingDms = 0;
+        else if (b < 0)
+            r.bearingDms = RadianToDms(std::atan(b / a));
+        else
+            r.bearingDms = RadianToDms(2 * kPi + std::atan(b / a));
     } else {
-        if (b == 0) r.bearingDms = 180;
-        else if (b < 0) r.bearingDms = RadianToDms(kPi - std::atan(std::fabs(b / a)));
-        else r.bearingDms = RadianToDms(kPi + std::atan(std::fabs(b / a)));
+        if (b == 0)
+            r.bearingDms = 180;
+        else if (b < 0)
+            r.bearingDms = RadianToDms(kPi - std::atan(std::fabs(b / a)));
+        else
+            r.bearingDms = RadianToDms(kPi + std::atan(std::fabs(b / a)));
     }
     return r;
 }

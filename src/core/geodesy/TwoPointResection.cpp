@@ -10,14 +10,11 @@ namespace {
 
 constexpr double kTiny = 1e-12;
 
-[[noreturn]] void NoSolution() {
-    throw InputError("图形无解（待求点位于AB连线上或四点共圆），无法进行双点后方交会！");
-}
+[[noreturn]] void NoSolution() { throw InputError("图形无解（待求点位于AB连线上或四点共圆），无法进行双点后方交会！"); }
 
 }  // namespace
 
-TwoPointResult ResectTwoPoints(double xa, double ya, double xb, double yb, double a1, double a2, double b1,
-                               double b2) {
+TwoPointResult ResectTwoPoints(double xa, double ya, double xb, double yb, double a1, double a2, double b1, double b2) {
     const double denominatorK = std::sin(b2) * std::sin(a1 + a2);
     if (std::fabs(std::sin(b2)) < kTiny || std::fabs(std::sin(a1 + a2)) < kTiny) NoSolution();
     // k is the ratio of the two ways of reaching P1P2 through the sine rule; k = 1 for a figure

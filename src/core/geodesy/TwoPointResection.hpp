@@ -15,8 +15,7 @@ struct TwoPointResult {
 
 // Angles in radians. Throws InputError for figures without a solution: P1 or P2 on the line A–B,
 // or the four points on one circle.
-TwoPointResult ResectTwoPoints(double xa, double ya, double xb, double yb, double a1, double a2, double b1,
-                               double b2);
+TwoPointResult ResectTwoPoints(double xa, double ya, double xb, double yb, double a1, double a2, double b1, double b2);
 
 // x1, y1, x2, y2 with 2, 3 or 4 decimals.
 struct TwoPointTexts {

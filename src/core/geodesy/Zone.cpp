@@ -26,9 +26,12 @@ long long RoundHalfEvenToDegrees(long long units) {
 
 std::string ZoneResult::PositionText() const {
     switch (side) {
-        case ZoneSide::West: return "中央子午线以西";
-        case ZoneSide::East: return "中央子午线以东";
-        case ZoneSide::OnMeridian: return "中央子午线上面";
+        case ZoneSide::West:
+            return "中央子午线以西";
+        case ZoneSide::East:
+            return "中央子午线以东";
+        case ZoneSide::OnMeridian:
+            return "中央子午线上面";
         case ZoneSide::OnBoundary:
             return GeneralText(static_cast<double>(zone)) + "带与" + GeneralText(static_cast<double>(zone + 1)) +
                    "带交界线上！";

@@ -41,9 +41,9 @@ void BlockProcessWindow::Process() {
     RunTool(
         "正在处理点线文件…", {lab, line, boundary},
         [&](OutputSet& outputs) {
-            BlockResult result = BlockProcess(
-                {ReadInputLines(lab), ReadInputLines(line), ReadInputLines(boundary), FromQ(lab_), FromQ(line_), FromQ(boundary_)},
-                options);
+            BlockResult result = BlockProcess({ReadInputLines(lab), ReadInputLines(line), ReadInputLines(boundary),
+                                               FromQ(lab_), FromQ(line_), FromQ(boundary_)},
+                                              options);
             outputs.AddLines(xy, result.xyLines);
             outputs.AddLines(lin, result.linLines);
             outputs.AddReports(reportFolder, result.reports);

@@ -21,8 +21,8 @@ LinReclassWindow::~LinReclassWindow() = default;
 
 void LinReclassWindow::Run() {
     const std::string proposal = WithoutLastChars(FromQ(input_), 4);
-    const auto output =
-        OutputPath(ChooseSaveFile("街坊线文件(*.lin)|*.lin|所有文件(*.*)|*.*", ToQ(proposal)), proposal, OutputFolder());
+    const auto output = OutputPath(ChooseSaveFile("街坊线文件(*.lin)|*.lin|所有文件(*.*)|*.*", ToQ(proposal)), proposal,
+                                   OutputFolder());
     const std::filesystem::path input(FromQ(input_));
     RunTool("正在转换地类…", {input}, [&](OutputSet& outputs) {
         LinClassResult result = LinReclass(ReadInputLines(input), DisplayName(input));

@@ -1,5 +1,6 @@
 #pragma once
-// "lin文件地类转换": the old land classes of a lin file (three-level scheme) replaced by those of the second national land survey.
+// "lin文件地类转换": the old land classes of a lin file (three-level scheme) replaced by those of the second national
+// land survey.
 #include <memory>
 
 #include "gui/shell/ToolWindow.hpp"

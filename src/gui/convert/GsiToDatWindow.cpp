@@ -6,7 +6,8 @@
 
 namespace zelkano::gui {
 
-GsiToDatWindow::GsiToDatWindow(WindowManager& windows) : ConverterWindow(windows), ui_(std::make_unique<Ui::GsiToDatWindow>()) {
+GsiToDatWindow::GsiToDatWindow(WindowManager& windows)
+    : ConverterWindow(windows), ui_(std::make_unique<Ui::GsiToDatWindow>()) {
     ui_->setupUi(this);
     setObjectName("GSI16转DAT");
     // "删除三维坐标为零的点" follows the conversion chosen: the coded conversion drops the points

@@ -7,7 +7,8 @@
 
 namespace zelkano::gui {
 
-NotToDatWindow::NotToDatWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::NotToDatWindow>()) {
+NotToDatWindow::NotToDatWindow(WindowManager& windows)
+    : ToolWindow(windows), ui_(std::make_unique<Ui::NotToDatWindow>()) {
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] { ChooseInput(); });
     OnClicked(ui_->Command2, [this] { Convert(); });

@@ -6,7 +6,8 @@
 
 namespace zelkano::gui {
 
-PentaxToDatWindow::PentaxToDatWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::PentaxToDatWindow>()) {
+PentaxToDatWindow::PentaxToDatWindow(WindowManager& windows)
+    : ToolWindow(windows), ui_(std::make_unique<Ui::PentaxToDatWindow>()) {
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] { ChooseInput(); });
     OnClicked(ui_->Command2, [this] { Convert(); });

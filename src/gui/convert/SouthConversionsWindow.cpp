@@ -16,7 +16,8 @@ constexpr const char* kDatFilter = "CASS展点文件(*.dat)|*.dat";
 
 }  // namespace
 
-SouthConversionsWindow::SouthConversionsWindow(WindowManager& windows) : ConverterWindow(windows), ui_(std::make_unique<Ui::SouthConversionsWindow>()) {
+SouthConversionsWindow::SouthConversionsWindow(WindowManager& windows)
+    : ConverterWindow(windows), ui_(std::make_unique<Ui::SouthConversionsWindow>()) {
     ui_->setupUi(this);
     const auto chooser = [this](QString& name, const char* filter) {
         return [this, &name, filter] {
@@ -47,9 +48,8 @@ void SouthConversionsWindow::ConvertNts960() {
 }
 
 void SouthConversionsWindow::TidyNts305bFile() {
-    ConvertFile(nts305bInput_, "NTS转出文件(*.txt)|*.txt", [](std::string text, const std::string& file) {
-        return TidyNts305b(LineList(std::move(text)), file);
-    });
+    ConvertFile(nts305bInput_, "NTS转出文件(*.txt)|*.txt",
+                [](std::string text, const std::string& file) { return TidyNts305b(LineList(std::move(text)), file); });
 }
 
 // The tidied file is chosen here rather than with a "选择文件" button of its own.

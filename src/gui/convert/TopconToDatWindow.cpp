@@ -9,7 +9,8 @@
 
 namespace zelkano::gui {
 
-TopconToDatWindow::TopconToDatWindow(WindowManager& windows) : ConverterWindow(windows), ui_(std::make_unique<Ui::TopconToDatWindow>()) {
+TopconToDatWindow::TopconToDatWindow(WindowManager& windows)
+    : ConverterWindow(windows), ui_(std::make_unique<Ui::TopconToDatWindow>()) {
     ui_->setupUi(this);
     // The window is laid over a picture, as the main window is; the frame keeps its controls readable.
     QPalette palette = this->palette();
@@ -28,9 +29,10 @@ TopconToDatWindow::~TopconToDatWindow() = default;
 
 void TopconToDatWindow::Convert() {
     const TopconOptions options{ui_->Option1->isChecked(), ui_->Option3->isChecked()};
-    const bool done = ConvertFile(input_, "CASS展点文件(*.dat)|*.dat", [options](std::string text, const std::string& file) {
-        return TopconToDat(LineList(std::move(text)), options, file);
-    });
+    const bool done =
+        ConvertFile(input_, "CASS展点文件(*.dat)|*.dat", [options](std::string text, const std::string& file) {
+            return TopconToDat(LineList(std::move(text)), options, file);
+        });
     if (done) EndProgram();
 }
 

@@ -1,10 +1,10 @@
 // The windows of this subsystem, one line each: RegisterWindow<Class>(registry, "ObjectName");
 #include "gui/convert/CoordinateCorrectionWindow.hpp"
+#include "gui/convert/GsiToDatWindow.hpp"
+#include "gui/convert/NotToDatWindow.hpp"
 #include "gui/convert/PentaxToDatWindow.hpp"
 #include "gui/convert/SouthConversionsWindow.hpp"
 #include "gui/convert/TopconToDatWindow.hpp"
-#include "gui/convert/NotToDatWindow.hpp"
-#include "gui/convert/GsiToDatWindow.hpp"
 #include "gui/shell/WindowRegistry.hpp"
 
 namespace zelkano::gui {

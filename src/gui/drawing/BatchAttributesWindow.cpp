@@ -2,10 +2,10 @@
 
 #include <QDir>
 
-#include "core/drawing/LandClassChange.hpp"
-#include "core/drawing/ParcelAttributes.hpp"
 #include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
+#include "core/drawing/LandClassChange.hpp"
+#include "core/drawing/ParcelAttributes.hpp"
 #include "gui/shell/WindowManager.hpp"
 #include "ui_BatchAttributesWindow.h"
 
@@ -17,7 +17,8 @@ const QString kDxfOnlyFilter = QStringLiteral("CAD交换文件(*.DXF)|*.DXF");
 
 }  // namespace
 
-BatchAttributesWindow::BatchAttributesWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::BatchAttributesWindow>()) {
+BatchAttributesWindow::BatchAttributesWindow(WindowManager& windows)
+    : ToolWindow(windows), ui_(std::make_unique<Ui::BatchAttributesWindow>()) {
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] {
         const QString file = ChooseOpenFile(kDxfFilter);

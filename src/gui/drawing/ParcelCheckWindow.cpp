@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/drawing/ParcelCheck.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/TextFile.hpp"
+#include "core/drawing/ParcelCheck.hpp"
 #include "gui/shell/WindowManager.hpp"
 #include "ui_ParcelCheckWindow.h"
 
@@ -16,7 +16,8 @@ const QString kDxfFilter = QStringLiteral("CAD交换文件(*.DXF)|*.DXF|所有�
 
 }  // namespace
 
-ParcelCheckWindow::ParcelCheckWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::ParcelCheckWindow>()) {
+ParcelCheckWindow::ParcelCheckWindow(WindowManager& windows)
+    : ToolWindow(windows), ui_(std::make_unique<Ui::ParcelCheckWindow>()) {
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] { ChooseFile(); });
     OnClicked(ui_->Command2, [this] { RunCheck(); });

@@ -3,8 +3,6 @@
 
 namespace zelkano::gui {
 
-void RegisterEngineeringWindows(WindowRegistry& registry) {
-    (void)registry;
-}
+void RegisterEngineeringWindows(WindowRegistry& registry) { (void)registry; }
 
 }  // namespace zelkano::gui

@@ -41,7 +41,8 @@ void DistanceIntersectionWindow::ComputeFile() {
     if (output.isEmpty()) return;
     const std::filesystem::path input(FromQ(inputFile_)), target(FromQ(output));
     RunTool("正在计算…", {input}, [&](OutputSet& outputs) {
-        DistanceFileResult result = IntersectDistancesFile(ReadInputLines(input), DisplayName(input), ShownPath(target));
+        DistanceFileResult result =
+            IntersectDistancesFile(ReadInputLines(input), DisplayName(input), ShownPath(target));
         outputs.AddLines(target, result.lines);
         return result;
     });

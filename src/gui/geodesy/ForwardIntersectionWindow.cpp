@@ -14,8 +14,9 @@ ForwardIntersectionWindow::ForwardIntersectionWindow(WindowManager& windows)
         Field(i)->setText(" ");
         Field(i)->setFont(QFont("宋体", 12));
     }
-    ui_->Label24->setText("说明： A、B是已知点，a1、b1是交会角，待求点对称于AB线左右。一般情况下待求点应在AB左，即A照B定向后逆时针"
-                          "旋转照准部观测未知点，而B照A定向后顺时针旋转照准部观测未知点。");
+    ui_->Label24->setText(
+        "说明： A、B是已知点，a1、b1是交会角，待求点对称于AB线左右。一般情况下待求点应在AB左，即A照B定向后逆时针"
+        "旋转照准部观测未知点，而B照A定向后顺时针旋转照准部观测未知点。");
     OnClicked(ui_->Command1, [this] { ComputeOne(); });
     OnClicked(ui_->Command2, [this] { ChooseFile(); });
     OnClicked(ui_->Command3, [this] { ComputeFile(); });

@@ -18,7 +18,8 @@ QString Shown(std::optional<double> value, const char* pattern) {
 
 }  // namespace
 
-GaussProjectionWindow::GaussProjectionWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::GaussProjectionWindow>()) {
+GaussProjectionWindow::GaussProjectionWindow(WindowManager& windows)
+    : ToolWindow(windows), ui_(std::make_unique<Ui::GaussProjectionWindow>()) {
     ui_->setupUi(this);
     OnToggled(ui_->Option1, [this](bool) { ShowDirection(); });
     OnClicked(ui_->Command1, [this] { Compute(); });
@@ -72,7 +73,7 @@ void GaussProjectionWindow::Compute() {
         const double centralMeridian = NumberIn(ui_->Text13, ui_->Label14->text());
         fields = GaussInverseFields(GaussInverse(first, second, ellipsoid, centralMeridian), ellipsoid);
     }
-    QLineEdit* const targets[] = {ui_->Text3, ui_->Text4, ui_->Text5, ui_->Text6,  ui_->Text7,
+    QLineEdit* const targets[] = {ui_->Text3, ui_->Text4, ui_->Text5,  ui_->Text6,  ui_->Text7,
                                   ui_->Text8, ui_->Text9, ui_->Text10, ui_->Text11, ui_->Text12};
     for (std::size_t i = 0; i < std::size(targets); ++i) targets[i]->setText(ToQ(fields[i].text));
 }
@@ -105,7 +106,8 @@ void GaussProjectionWindow::WebMercatorFirstChanged() {
     if (ui_->Option12->isChecked()) {
         ui_->Label16->setText("X=");
         ui_->Label18->setText("B=");
-        ui_->Text17->setText(Shown(typed ? std::optional(WebMercatorXToLatitude(*typed)) : std::nullopt, "0.000000000000"));
+        ui_->Text17->setText(
+            Shown(typed ? std::optional(WebMercatorXToLatitude(*typed)) : std::nullopt, "0.000000000000"));
     } else if (ui_->Option13->isChecked()) {
         ui_->Label16->setText("B=");
         ui_->Label18->setText("X=");
@@ -113,7 +115,8 @@ void GaussProjectionWindow::WebMercatorFirstChanged() {
         if (typed && std::fabs(*typed) >= 90)
             ui_->Text17->setText("纬度应小于90°");
         else
-            ui_->Text17->setText(Shown(typed ? std::optional(LatitudeToWebMercatorX(*typed)) : std::nullopt, "0.00000000"));
+            ui_->Text17->setText(
+                Shown(typed ? std::optional(LatitudeToWebMercatorX(*typed)) : std::nullopt, "0.00000000"));
     }
 }
 
@@ -122,11 +125,13 @@ void GaussProjectionWindow::WebMercatorSecondChanged() {
     if (ui_->Option12->isChecked()) {
         ui_->Label17->setText("Y=");
         ui_->Label19->setText("L=");
-        ui_->Text18->setText(Shown(typed ? std::optional(WebMercatorYToLongitude(*typed)) : std::nullopt, "0.000000000000"));
+        ui_->Text18->setText(
+            Shown(typed ? std::optional(WebMercatorYToLongitude(*typed)) : std::nullopt, "0.000000000000"));
     } else if (ui_->Option13->isChecked()) {
         ui_->Label17->setText("L=");
         ui_->Label19->setText("Y=");
-        ui_->Text18->setText(Shown(typed ? std::optional(LongitudeToWebMercatorY(*typed)) : std::nullopt, "0.00000000"));
+        ui_->Text18->setText(
+            Shown(typed ? std::optional(LongitudeToWebMercatorY(*typed)) : std::nullopt, "0.00000000"));
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace zelkano::gui {
 
-MapSheetWindow::MapSheetWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::MapSheetWindow>()) {
+MapSheetWindow::MapSheetWindow(WindowManager& windows)
+    : ToolWindow(windows), ui_(std::make_unique<Ui::MapSheetWindow>()) {
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] { ComputeNumber(); });
     OnTextChanged(ui_->Text5, [this] { ShowCorners(); });

@@ -7,7 +7,8 @@
 
 namespace zelkano::gui {
 
-ResectionWindow::ResectionWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::ResectionWindow>()) {
+ResectionWindow::ResectionWindow(WindowManager& windows)
+    : ToolWindow(windows), ui_(std::make_unique<Ui::ResectionWindow>()) {
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] { Compute(); });
     FinishSetup();

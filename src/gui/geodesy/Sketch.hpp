@@ -18,7 +18,8 @@ inline void DrawSketch(QWidget& window, std::initializer_list<SketchLine> lines)
     QPainter painter(&window);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const SketchLine& line : lines) {
-        painter.setPen(QPen(window.palette().color(QPalette::WindowText), 1, line.dotted ? Qt::DotLine : Qt::SolidLine));
+        painter.setPen(
+            QPen(window.palette().color(QPalette::WindowText), 1, line.dotted ? Qt::DotLine : Qt::SolidLine));
         painter.drawLine(QPointF(line.x1 / 15, line.y1 / 15), QPointF(line.x2 / 15, line.y2 / 15));
     }
 }

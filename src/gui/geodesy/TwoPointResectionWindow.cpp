@@ -7,11 +7,13 @@
 
 namespace zelkano::gui {
 
-TwoPointResectionWindow::TwoPointResectionWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::TwoPointResectionWindow>()) {
+TwoPointResectionWindow::TwoPointResectionWindow(WindowManager& windows)
+    : ToolWindow(windows), ui_(std::make_unique<Ui::TwoPointResectionWindow>()) {
     ui_->setupUi(this);
-    ui_->Label23->setText("说明：" + QString(37, ' ') +
-                          "A、B是已知点，欲求未知点P1、P2的坐标，应在P1、P2点分别设站，观测角度a1、a2、b1、b2，此时可通过双点后方"
-                          "交会求得P1、P2点坐标。每次更改了小数位后应重新点击计算按钮得到新的小数位下的坐标值。");
+    ui_->Label23->setText(
+        "说明：" + QString(37, ' ') +
+        "A、B是已知点，欲求未知点P1、P2的坐标，应在P1、P2点分别设站，观测角度a1、a2、b1、b2，此时可通过双点后方"
+        "交会求得P1、P2点坐标。每次更改了小数位后应重新点击计算按钮得到新的小数位下的坐标值。");
     OnClicked(ui_->Command1, [this] { Compute(); });
     FinishSetup();
 }

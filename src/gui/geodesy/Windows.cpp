@@ -1,12 +1,12 @@
 // The windows of this subsystem, one line each: RegisterWindow<Class>(registry, "ObjectName");
 #include "gui/geodesy/DistanceIntersectionWindow.hpp"
-#include "gui/geodesy/ZoneWindow.hpp"
-#include "gui/geodesy/MapSheetWindow.hpp"
-#include "gui/geodesy/TwoPointResectionWindow.hpp"
-#include "gui/geodesy/GaussProjectionWindow.hpp"
-#include "gui/geodesy/ResectionWindow.hpp"
 #include "gui/geodesy/ForwardIntersectionWindow.hpp"
+#include "gui/geodesy/GaussProjectionWindow.hpp"
+#include "gui/geodesy/MapSheetWindow.hpp"
+#include "gui/geodesy/ResectionWindow.hpp"
 #include "gui/geodesy/SinglePointWindow.hpp"
+#include "gui/geodesy/TwoPointResectionWindow.hpp"
+#include "gui/geodesy/ZoneWindow.hpp"
 #include "gui/shell/WindowRegistry.hpp"
 
 namespace zelkano::gui {

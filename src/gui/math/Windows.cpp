@@ -3,8 +3,6 @@
 
 namespace zelkano::gui {
 
-void RegisterMathWindows(WindowRegistry& registry) {
-    (void)registry;
-}
+void RegisterMathWindows(WindowRegistry& registry) { (void)registry; }
 
 }  // namespace zelkano::gui

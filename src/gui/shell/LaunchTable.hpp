@@ -17,10 +17,10 @@ struct MenuEntry {
 };
 
 struct ButtonEntry {
-    const char* name;     // "Command14"
-    const char* caption;  // "带号计算"
+    const char* name;              // "Command14"
+    const char* caption;           // "带号计算"
     int left, top, width, height;  // twips within the client area (15 twips = 1 pixel)
-    const char* window;   // nullptr: no action
+    const char* window;            // nullptr: no action
 };
 
 std::span<const MenuEntry> MenuEntries();

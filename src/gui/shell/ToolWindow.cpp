@@ -7,8 +7,8 @@
 #include <QFutureWatcher>
 #include <QLineEdit>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,8 +27,8 @@
 namespace zelkano::gui {
 
 ToolWindow::ToolWindow(WindowManager& windows, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       windows_(windows) {}
 
 void ToolWindow::FinishSetup(bool centre) {
@@ -62,7 +62,8 @@ void ToolWindow::ConnectExitButtons() {
 }
 
 void ToolWindow::OnClicked(QAbstractButton* button, std::function<void()> handler) {
-    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] { RunGuarded(this, handler); });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler = std::move(handler)] { RunGuarded(this, handler); });
 }
 
 void ToolWindow::OnToggled(QAbstractButton* button, std::function<void(bool)> handler) {

@@ -69,8 +69,7 @@ protected:
     // number, so that the display can stay blank instead of showing a message.
     static std::optional<double> TypedNumber(const QLineEdit* box);
 
-    void ShowMessage(const QString& text, const QString& title = kProgramTitle,
-                     MessageIcon icon = MessageIcon::None);
+    void ShowMessage(const QString& text, const QString& title = kProgramTitle, MessageIcon icon = MessageIcon::None);
     // The closing message (when there is one), then each warning (lines left unread, lines
     // skipped) in its own box.
     void ShowResult(const QString& message, const std::vector<std::string>& warnings);

@@ -55,8 +55,7 @@ void SetDialogs(UserDialogs* dialogs) { current = dialogs ? dialogs : &platformD
 QString QtFileFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        entries << parts[i] + " (" + BothCases(parts[i + 1]) + ")";
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) entries << parts[i] + " (" + BothCases(parts[i + 1]) + ")";
     return entries.join(";;");
 }
 

@@ -3,8 +3,6 @@
 
 namespace zelkano::gui {
 
-void RegisterSystemWindows(WindowRegistry& registry) {
-    (void)registry;
-}
+void RegisterSystemWindows(WindowRegistry& registry) { (void)registry; }
 
 }  // namespace zelkano::gui

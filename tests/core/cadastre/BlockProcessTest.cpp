@@ -31,7 +31,8 @@ const ReportFile* Report(const BlockResult& r, const std::string& name) {
 
 // The command's golden case, run through the core: the same inputs give the same files.
 TEST(BlockProcess, WritesTheGoldenFilesOfTheCommandCase) {
-    const std::filesystem::path dir = std::filesystem::path(ZELKANO_TEST_DATA) / "cli/cadastre/block-process/checks-and-reports";
+    const std::filesystem::path dir =
+        std::filesystem::path(ZELKANO_TEST_DATA) / "cli/cadastre/block-process/checks-and-reports";
     const LineList lab = ReadTextLines(dir / "in/blk.lab"), line = ReadTextLines(dir / "in/blk.line"),
                    boundary = ReadTextLines(dir / "in/outer.txt");
     const BlockResult r = BlockProcess({lab, line, boundary, "blk.lab", "blk.line", "outer.txt"}, {});
@@ -88,10 +89,11 @@ TEST(BlockProcess, UpToThirtyWrongClassesGoToTheMessageWindowMoreToAFile) {
 TEST(BlockProcess, DealsVerticesByTheCountsWhenTheyDoNotMatch) {
     // The first count claims three vertices, but the file has two before the next parcel.
     const LineList lab = Lines({"1,0,0", "2,0,10", "3,0,20"}), boundary;
-    const LineList line = Lines({"3", ",ZD,J01-02-1,甲乙丙丁戊己庚,221", "0,0", "0,10", "1",
-                                 ",ZD,J01-02-2,甲乙丙丁戊己庚,221", "0,20"});
+    const LineList line =
+        Lines({"3", ",ZD,J01-02-1,甲乙丙丁戊己庚,221", "0,0", "0,10", "1", ",ZD,J01-02-2,甲乙丙丁戊己庚,221", "0,20"});
     const BlockResult r = BlockProcess({lab, line, boundary, "a.lab", "a.line", "b.txt"}, {});
-    EXPECT_EQ(r.linLines, (std::vector<std::string>{"J01-02-1,221,3,1,2,3,甲乙丙丁戊己庚", "J01-02-2,221,1,,甲乙丙丁戊己庚"}));
+    EXPECT_EQ(r.linLines,
+              (std::vector<std::string>{"J01-02-1,221,3,1,2,3,甲乙丙丁戊己庚", "J01-02-2,221,1,,甲乙丙丁戊己庚"}));
     EXPECT_NE(r.message.find("警告： line文件匹配错误！"), std::string::npos);
 }
 
@@ -118,15 +120,17 @@ TEST_P(BlockRefusal, NamesFileAndLine) {
 
 std::vector<std::string> Coincident(int n) { return std::vector<std::string>(static_cast<std::size_t>(n), "7,1,1"); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlockRefusal, testing::Values(
-    Refusal{"empty lab file", {}, {"1", ",ZD,J01-02-1,甲乙丙丁戊己庚,221", "0,0"}, "a.lab", 0},
-    Refusal{"sequence beyond 16 bits", {"1,0,0"}, {"1", ",ZD,J01-02-32768,甲乙丙丁戊己庚,221", "0,0"}, "a.line", 2},
-    Refusal{"negative count", {"1,0,0"}, {"-1", ",ZD,J01-02-1,甲乙丙丁戊己庚,221"}, "a.line", 1},
-    Refusal{"count beyond 16 bits", {"1,0,0"}, {"40000", ",ZD,J01-02-1,甲乙丙丁戊己庚,221"}, "a.line", 1},
-    Refusal{"5001 parcels", {"1,0,0"}, OneVertexParcels(5001, "221"), "a.line", 5001 * 3 - 1},
-    // 46 coincident points give 1035 pairs; the 1001st pairs sorted positions 38 and 40 (equal
-    // point numbers keep their order), and the refusal names the lab line of the second.
-    Refusal{"more than 1000 coincident pairs", Coincident(46), {}, "a.lab", 40}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlockRefusal,
+    testing::Values(
+        Refusal{"empty lab file", {}, {"1", ",ZD,J01-02-1,甲乙丙丁戊己庚,221", "0,0"}, "a.lab", 0},
+        Refusal{"sequence beyond 16 bits", {"1,0,0"}, {"1", ",ZD,J01-02-32768,甲乙丙丁戊己庚,221", "0,0"}, "a.line", 2},
+        Refusal{"negative count", {"1,0,0"}, {"-1", ",ZD,J01-02-1,甲乙丙丁戊己庚,221"}, "a.line", 1},
+        Refusal{"count beyond 16 bits", {"1,0,0"}, {"40000", ",ZD,J01-02-1,甲乙丙丁戊己庚,221"}, "a.line", 1},
+        Refusal{"5001 parcels", {"1,0,0"}, OneVertexParcels(5001, "221"), "a.line", 5001 * 3 - 1},
+        // 46 coincident points give 1035 pairs; the 1001st pairs sorted positions 38 and 40 (equal
+        // point numbers keep their order), and the refusal names the lab line of the second.
+        Refusal{"more than 1000 coincident pairs", Coincident(46), {}, "a.lab", 40}));
 
 // The literal run of the checks that the fast run reproduces: the nested loops over points,
 // vertices and boundary points, in their order.
@@ -149,7 +153,8 @@ RandomBlock MakeRandomBlock(std::mt19937& random) {
     for (int k = 0, n = std::uniform_int_distribution<int>(1, 40)(random); k < n; ++k)
         points.push_back({static_cast<double>(number(random)), static_cast<double>(coord(random)),
                           static_cast<double>(coord(random))});
-    for (const auto& p : points) b.lab.push_back(GeneralText(p.number) + "," + GeneralText(p.y) + "," + GeneralText(p.x));
+    for (const auto& p : points)
+        b.lab.push_back(GeneralText(p.number) + "," + GeneralText(p.y) + "," + GeneralText(p.x));
 
     // The literal run: sort, coincident pairs, vertex numbers, repeated numbers, isolated points.
     std::vector<double> keys;
@@ -159,9 +164,9 @@ RandomBlock MakeRandomBlock(std::mt19937& random) {
     for (std::size_t i = 0; i < sorted.size(); ++i)
         for (std::size_t j = i + 1; j < sorted.size(); ++j)
             if (sorted[i].y == sorted[j].y && sorted[i].x == sorted[j].x)
-                b.expected.labDuplicates.push_back(GeneralText(sorted[i].number) + "---" + GeneralText(sorted[j].number) +
-                                                   "坐标重复,所在lab文件行：" + std::to_string(i + 1) + "," +
-                                                   std::to_string(j + 1));
+                b.expected.labDuplicates.push_back(GeneralText(sorted[i].number) + "---" +
+                                                   GeneralText(sorted[j].number) + "坐标重复,所在lab文件行：" +
+                                                   std::to_string(i + 1) + "," + std::to_string(j + 1));
 
     struct Vertex {
         double y, x;
@@ -191,7 +196,8 @@ RandomBlock MakeRandomBlock(std::mt19937& random) {
                 if (parcel.vertices[t].number == parcel.vertices[u].number)
                     b.expected.repeated.push_back("宗地J01-02-" + std::to_string(parcel.sequence) + "存在重复点号：" +
                                                   parcel.vertices[t].number + "，line文件位置坐标：" +
-                                                  GeneralText(parcel.vertices[t].y) + "," + GeneralText(parcel.vertices[t].x));
+                                                  GeneralText(parcel.vertices[t].y) + "," +
+                                                  GeneralText(parcel.vertices[t].x));
         parcels.push_back(parcel);
     }
     std::vector<std::pair<double, double>> boundary;

@@ -27,14 +27,14 @@ std::vector<std::pair<double, double>> RandomCloud(std::mt19937& random, int n, 
     while (static_cast<int>(points.size()) < n) {
         const double y = origin + lattice(random) * 0.01, x = origin * 2 + lattice(random) * 0.01;
         switch (pick(random)) {
-        case 0:  // three coincident points
-            for (int k = 0; k < 3; ++k) points.emplace_back(y, x);
-            break;
-        case 1:  // a chain of four points 0.03 apart in Y
-            for (int k = 0; k < 4; ++k) points.emplace_back(y + 0.03 * k, x);
-            break;
-        default:
-            points.emplace_back(y, x);
+            case 0:  // three coincident points
+                for (int k = 0; k < 3; ++k) points.emplace_back(y, x);
+                break;
+            case 1:  // a chain of four points 0.03 apart in Y
+                for (int k = 0; k < 4; ++k) points.emplace_back(y + 0.03 * k, x);
+                break;
+            default:
+                points.emplace_back(y, x);
         }
     }
     points.resize(static_cast<std::size_t>(n));
@@ -66,7 +66,13 @@ TEST_P(DuplicatesAgainstLiteral, DatPairsEqualTheDoubleLoop) {
         std::vector<std::string> dat;
         int number = 0;
         for (const auto& [y, x] : RandomCloud(random, 150, GetParam()))
-            dat.push_back(std::string("P").append(std::to_string(++number)).append(",,").append(Text(y)).append(",").append(Text(x)).append(",1.5"));
+            dat.push_back(std::string("P")
+                              .append(std::to_string(++number))
+                              .append(",,")
+                              .append(Text(y))
+                              .append(",")
+                              .append(Text(x))
+                              .append(",1.5"));
         const LineList lines = Lines(dat);
         const DatDuplicateOptions methods[] = {{DuplicateMethod::Radius, 0, 0, 0},
                                                {DuplicateMethod::Radius, 0.05, 0, 0},
@@ -86,7 +92,13 @@ TEST_P(DuplicatesAgainstLiteral, CleanUpEqualsTheDoubleLoop) {
         std::string dat;
         int number = 0;
         for (const auto& [y, x] : RandomCloud(random, 200, GetParam()))
-            dat.append("P").append(std::to_string(++number)).append(",c,").append(Text(y)).append(",").append(Text(x)).append(",2\r\n");
+            dat.append("P")
+                .append(std::to_string(++number))
+                .append(",c,")
+                .append(Text(y))
+                .append(",")
+                .append(Text(x))
+                .append(",2\r\n");
         for (double mm : {0.0, 30.0, 50.0, 120.0}) {
             const DuplicateResult fast = DatDedupe(dat, "a.dat", mm);
             ASSERT_EQ(fast.lines, literal::DatDedupe(dat, mm)) << round << " " << mm;
@@ -130,9 +142,9 @@ TEST(DatDedupe, ItemsSpanLinesAndBlanksAndQuotesAreDropped) {
 TEST(DatElevationRange, ReadsItemsAsTheItemReaderDoes) {
     const std::string texts[] = {
         "A,c, 1 ,2,300\r\n\r\n  \t \r\nB,,3,4,\r\nC,d,5,6,310",  // blank lines, blanks, no final line end
-        "A,c,1,2,300,\rB,c,3,4,305\rC,",                            // lone CR, trailing commas
-        "A,c,1\n2,300\nB\n,c,3,4,301\n\n",                          // records across lines
-        "\"A,1\",c,1,2,300\r\nB,c,3,4,302\r\n",                       // quotes: the general reader
+        "A,c,1,2,300,\rB,c,3,4,305\rC,",                         // lone CR, trailing commas
+        "A,c,1\n2,300\nB\n,c,3,4,301\n\n",                       // records across lines
+        "\"A,1\",c,1,2,300\r\nB,c,3,4,302\r\n",                  // quotes: the general reader
     };
     for (const auto& text : texts) {
         std::vector<std::string> expected;

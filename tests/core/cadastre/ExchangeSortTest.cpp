@@ -12,8 +12,7 @@ TEST(ExchangeSort, MovesEqualKeysTheWayTheExchangesDo) {
     // [5a,5b,3,1]: pass 0 swaps 5a with the 3, the 3 with the 1 → [1,5b,5a,3]; pass 1 swaps 5b with
     // the 3 → [1,3,5a,5b]. So 5a stays before 5b, but [5a,5b,3,5c,1] ends with 5b,5c,5a.
     EXPECT_EQ(ExchangeSortOrder(std::vector<double>{5, 5, 3, 1}), (std::vector<std::size_t>{3, 2, 0, 1}));
-    EXPECT_EQ(ExchangeSortOrder(std::vector<double>{5, 5, 3, 5, 1}),
-              literal::ExchangeSortOrder({5, 5, 3, 5, 1}));
+    EXPECT_EQ(ExchangeSortOrder(std::vector<double>{5, 5, 3, 5, 1}), literal::ExchangeSortOrder({5, 5, 3, 5, 1}));
 }
 
 // Random tables with few distinct keys (long runs of equal keys), in both directions.

@@ -27,11 +27,13 @@ TEST_P(NewLandClassTest, LooksUpTheWholeCode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NewLandClassTest, testing::Values(
-    ClassCase{"100", "100"}, ClassCase{"11", "100"}, ClassCase{"221", "061"}, ClassCase{"133", "033"},
-    ClassCase{"136", "033"}, ClassCase{"284", "093"}, ClassCase{"283", "094"}, ClassCase{"158", "122"},
-    ClassCase{"316", "127"}, ClassCase{"201", nullptr}, ClassCase{"300", nullptr}, ClassCase{"011", nullptr},
-    ClassCase{"111 ", nullptr}, ClassCase{"", nullptr}));
+INSTANTIATE_TEST_SUITE_P(Table, NewLandClassTest,
+                         testing::Values(ClassCase{"100", "100"}, ClassCase{"11", "100"}, ClassCase{"221", "061"},
+                                         ClassCase{"133", "033"}, ClassCase{"136", "033"}, ClassCase{"284", "093"},
+                                         ClassCase{"283", "094"}, ClassCase{"158", "122"}, ClassCase{"316", "127"},
+                                         ClassCase{"201", nullptr}, ClassCase{"300", nullptr},
+                                         ClassCase{"011", nullptr}, ClassCase{"111 ", nullptr},
+                                         ClassCase{"", nullptr}));
 
 TEST(LinReclass, ConvertsTheFirst10000LinesAndWarnsAboutTheRest) {
     std::vector<std::string> lin(kLinClassCapacity + 1, "J1-1-1,221,0,甲");
@@ -43,9 +45,10 @@ TEST(LinReclass, ConvertsTheFirst10000LinesAndWarnsAboutTheRest) {
 }
 
 TEST(LinClasses, ListsEachValueOnceWithTheSignBlank) {
-    const LinClassResult r = LinClasses(Lines({"J,221,x", "J,100,x", "J,221,x", "J,300,x", "J,011,x", "J,-5,x", "无逗号"}), "a");
-    EXPECT_EQ(r.lines, (std::vector<std::string>{"-----本街坊内包含地类及对应新地类如下（省略重复地类）-----", "-5 ", " 0 ",
-                                                 " 11 ", " 100 ", " 221 ", " 300 "}));
+    const LinClassResult r =
+        LinClasses(Lines({"J,221,x", "J,100,x", "J,221,x", "J,300,x", "J,011,x", "J,-5,x", "无逗号"}), "a");
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"-----本街坊内包含地类及对应新地类如下（省略重复地类）-----", "-5 ",
+                                                 " 0 ", " 11 ", " 100 ", " 221 ", " 300 "}));
 }
 
 TEST(LinSort, RefusesMoreThan10000Lines) {
@@ -56,8 +59,8 @@ TEST(LinSort, RefusesMoreThan10000Lines) {
 }
 
 TEST(LinSort, SortsBySequenceAcrossPrefixes) {
-    const SortResult r = LinSort(Lines({"J2-1-10,a", "J1-1-100,b", "J1-1-9,c", "J3-5,d", "7,e"}), "a.lin",
-                                 SortDirection::Ascending);
+    const SortResult r =
+        LinSort(Lines({"J2-1-10,a", "J1-1-100,b", "J1-1-9,c", "J3-5,d", "7,e"}), "a.lin", SortDirection::Ascending);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"J3-5,d", "7,e", "J1-1-9,c", "J2-1-10,a", "J1-1-100,b"}));
 }
 

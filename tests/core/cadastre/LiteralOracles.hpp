@@ -61,7 +61,8 @@ inline std::vector<std::string> DatDuplicates(const std::vector<std::string>& da
                 const double d = std::sqrt(dx * dx + dy * dy);
                 if (d <= o.radius) out.push_back(head + "    点间距：" + FixedText(d, "0.000"));
             } else if (dx <= o.toleranceX && dy <= o.toleranceY) {
-                out.push_back(head + "    X坐标差：" + FixedText(dx, "0.000") + "    Y坐标差：" + FixedText(dy, "0.000"));
+                out.push_back(head + "    X坐标差：" + FixedText(dx, "0.000") + "    Y坐标差：" +
+                              FixedText(dy, "0.000"));
             }
         }
     return out;

@@ -56,13 +56,18 @@ TEST(DxfLineList, RewritesChangedLinesAndKeepsEveryOtherByte) {
 
 TEST(DxfLineList, CountsCharactersOfFileTextAsTheSurveyorSeesThem) {
     const auto gbk = TextEncoding::Cp936;
-    const std::string number = "\xB4\xE5" "12";  // 村12 in code page 936
+    const std::string number =
+        "\xB4\xE5"
+        "12";  // 村12 in code page 936
     EXPECT_EQ(FileCharCount(number, gbk), 3u);
     EXPECT_EQ(FileCharRight(number, 2, gbk), "12");
     EXPECT_EQ(FileCharLeft(number, 1, gbk), "\xB4\xE5");
     EXPECT_EQ(FileCharMid(number, 2, 5, gbk), "12");
     // A lead byte without a valid trail byte is a character of its own, as the decoder sees it.
-    EXPECT_EQ(FileCharCount("\x81\x7F" "a", gbk), 3u);
+    EXPECT_EQ(FileCharCount("\x81\x7F"
+                            "a",
+                            gbk),
+              3u);
     EXPECT_EQ(FileCharCount("村12", TextEncoding::Utf8), 3u);
     EXPECT_EQ(FileCharRight("村12", 3, TextEncoding::Utf8), "村12");
 }

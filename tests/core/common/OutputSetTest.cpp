@@ -97,12 +97,12 @@ TEST(DecodeInputText, RefusesBytesThatAreNotTextAtTheirLine) {
         std::size_t line;  // 0: accepted
     };
     const Case cases[] = {
-        {"a\r\n\xD6\xD0\r\n"sv, TextEncoding::Cp936, 0},          // 中 in code page 936
+        {"a\r\n\xD6\xD0\r\n"sv, TextEncoding::Cp936, 0},           // 中 in code page 936
         {"a\r\nb\r\n\xE4\xB8\xAD\r\n"sv, TextEncoding::Cp936, 3},  // UTF-8 中: its last byte leads nothing
         {"a\r\nb\r\n\xFF\xFE\r\n"sv, TextEncoding::Cp936, 3},      // 0xFF starts nothing in 936
         {"a\rb\r\x80\x80\x81\r"sv, TextEncoding::Cp936, 3},        // a lead byte without its trail, lone CR ends
         {"a\n\xE4\xB8\xAD\n"sv, TextEncoding::Utf8, 0},
-        {"a\n\xD6\xD0\n"sv, TextEncoding::Utf8, 2},                // 936 bytes read as UTF-8
+        {"a\n\xD6\xD0\n"sv, TextEncoding::Utf8, 2},                 // 936 bytes read as UTF-8
         {"1,,2,3,4\r\n5,,12\0,7,8\r\n"sv, TextEncoding::Cp936, 2},  // a NUL would cut "12" short
     };
     for (const auto& c : cases) {

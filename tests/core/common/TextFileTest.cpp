@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.hpp"
 #include "core/common/CharPos.hpp"
 #include "core/common/Encoding.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/LineList.hpp"
 #include "core/common/OutputFile.hpp"
 #include "core/common/TextFile.hpp"
-#include "TempFolder.hpp"
 
 namespace zelkano {
 namespace {
@@ -39,7 +39,10 @@ TEST(Encoding, RoundTripsCodePage936) {
     EXPECT_EQ(EncodeText("点号,A1"), gbk);
     // A trail byte equal to '\\' (0x5C) stays inside its character.
     EXPECT_EQ(DecodeText("\xD5\x5C"), "誠");
-    EXPECT_EQ(DecodeText("\x81\x7F" "b"), "\xEF\xBF\xBD\x7F" "b");  // an invalid pair → U+FFFD
+    EXPECT_EQ(DecodeText("\x81\x7F"
+                         "b"),
+              "\xEF\xBF\xBD\x7F"
+              "b");  // an invalid pair → U+FFFD
     EXPECT_EQ(DecodeText("abc", TextEncoding::Utf8), "abc");
 }
 
@@ -76,7 +79,9 @@ TEST(OutputFile, ReplacesTheTargetOnlyOnCommit) {
         EXPECT_EQ(ReadFileBytes(target), "old");  // nothing visible before the commit
         writer.Commit();
     }
-    EXPECT_EQ(ReadFileBytes(target), "\xB5\xE3" "1\r\n");
+    EXPECT_EQ(ReadFileBytes(target),
+              "\xB5\xE3"
+              "1\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 

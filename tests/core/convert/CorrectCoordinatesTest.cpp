@@ -99,8 +99,7 @@ TEST(CorrectDatFile, ReadsPointsAcrossLinesAsThePointReadersDo) {
         {" \r\n\r\n", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CorrectDatFile(LineList(c.text), "p.dat", {0, 0, 0, CodeOption::Keep}).lines, c.expected)
-            << c.text;
+        EXPECT_EQ(CorrectDatFile(LineList(c.text), "p.dat", {0, 0, 0, CodeOption::Keep}).lines, c.expected) << c.text;
 }
 
 TEST(CorrectDatFile, StopsAtItsCapacityAndSaysHowManyLinesWereLeft) {

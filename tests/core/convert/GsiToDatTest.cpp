@@ -19,9 +19,9 @@ std::string Measurement(int block, const std::string& point, const std::string& 
                         const std::string& h, char eastSign = '+') {
     std::string number = std::to_string(block);
     std::string line(1, '*');
-    line += Word("11" + std::string(4 - number.size(), '0') + number, point) +
-                       Word("21.004", "6520210") + Word("22.004", "8932000") + Word("31...0", "51646") +
-                       Word("81...0", e, eastSign) + Word("82...0", n) + Word("83...0", h) + Word("87...0", "1300");
+    line += Word("11" + std::string(4 - number.size(), '0') + number, point) + Word("21.004", "6520210") +
+            Word("22.004", "8932000") + Word("31...0", "51646") + Word("81...0", e, eastSign) + Word("82...0", n) +
+            Word("83...0", h) + Word("87...0", "1300");
     line.pop_back();
     return line;
 }
@@ -130,7 +130,8 @@ TEST(GsiToDat, CodeBookkeepingFollowsTheBlocks) {
         {"a short code block is a code block", {p1, shortCodeBlock, p2}, {"1DXD", "221"}},
         {"a point's own code (word 71) is its alone", {CodeBlock(1, "A"), p1, ownCode, p2}, {"1A", "3TR", "2A"}},
         {"trailing blanks past 200 characters keep a point a point",
-         {CodeBlock(1, "A"), p1 + std::string(60, ' '), p2}, {"1A", "2A"}},
+         {CodeBlock(1, "A"), p1 + std::string(60, ' '), p2},
+         {"1A", "2A"}},
     };
     for (const auto& c : cases) {
         const GsiResult result = Convert(Join(c.blocks));
@@ -155,8 +156,8 @@ TEST(GsiToDat, ReadsCoordinatesInTheUnitOfTheirWord) {
     const Case cases[] = {
         {'0', "1,7,1234567.891,-.500,12.345"},  // millimetres
         {'.', "1,7,1234567.891,-.500,12.345"},  // no unit given: millimetres
-        {'6', "1,7,123456.789,-.050,1.235"},   // tenths of a millimetre, halves away from zero
-        {'8', "1,7,12345.679,-.005,.123"},     // hundredths of a millimetre
+        {'6', "1,7,123456.789,-.050,1.235"},    // tenths of a millimetre, halves away from zero
+        {'8', "1,7,12345.679,-.005,.123"},      // hundredths of a millimetre
     };
     for (const auto& c : cases) {
         const std::string info = std::string("..1") + c.unit;
@@ -265,9 +266,10 @@ TEST(GsiToDat, RefusesWhatItCannotReadNamingTheLine) {
         {"not a GSI line", Join({"POINT 1 596.934 571.548", good}), true, 1, "不是 GSI 数据行"},
         {"a GSI-8 word cut short", "110001+00000001 21.004+0652\r\n", true, 1, "GSI-8"},
         {"a GSI-16 word cut short", Join({good, good.substr(0, 60)}), true, 2, "GSI-16 数据字“22.004+0000”"},
-        {"a GSI-16 word without its sign", Join({good, CoordinateBlock("2", "1", "1", "1").replace(31, 1, "0")}),
-         true, 2, "格式不对"},
-        {"coordinates in feet", Join({good, CoordinateBlock("2", "1", "1", "1", '1')}), true, 2, "东坐标（字 81）以英尺为单位"},
+        {"a GSI-16 word without its sign", Join({good, CoordinateBlock("2", "1", "1", "1").replace(31, 1, "0")}), true,
+         2, "格式不对"},
+        {"coordinates in feet", Join({good, CoordinateBlock("2", "1", "1", "1", '1')}), true, 2,
+         "东坐标（字 81）以英尺为单位"},
         {"an angle unit on a coordinate", Join({good, CoordinateBlock("2", "1", "1", "1", '4')}), false, 2,
          "单位“4”不是长度单位"},
         {"a coordinate that is not a number", Join({good, CoordinateBlock("2", "1", "1", "12.5")}), true, 2,

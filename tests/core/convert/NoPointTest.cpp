@@ -37,12 +37,13 @@ const std::function<std::size_t(const LineList&)> kPa = [](const LineList& l) {
 
 TEST(NoPoint, AFileWithTextButNoPointIsRefusedSayingWhatWasLookedFor) {
     const NoPointCase cases[] = {
-        {"pentax, comma-separated", kPentax, "1,DX,239195.566,250991.594,452.756\r\n", "点号:编码:X坐标:Y坐标:Z坐标:", 0},
+        {"pentax, comma-separated", kPentax, "1,DX,239195.566,250991.594,452.756\r\n",
+         "点号:编码:X坐标:Y坐标:Z坐标:", 0},
         {"not, no annotation", kNot, "无注记\r\n", "每个以“!”开头", 0},
         {"not, annotations below line 1", kNot, "\r\n!a!b\r\n", "第 2 行起有 2 个", 0},
         {"nts305b, no comma", kTidy, "12_ *DX +00239195 00250991 00000452 _#\r\n", "每个点记录含一个逗号", 0},
-        {"pa, empty unknown section", kPa, "[EARTHKNOWNDATA]\r\nA,1,2,\r\n[EARTHUNKNOWNDATA]\r\n\r\n",
-         "之后没有坐标行", 3},
+        {"pa, empty unknown section", kPa, "[EARTHKNOWNDATA]\r\nA,1,2,\r\n[EARTHUNKNOWNDATA]\r\n\r\n", "之后没有坐标行",
+         3},
     };
     for (const auto& c : cases) {
         try {

@@ -52,7 +52,8 @@ TEST(NotToDat, AFileOfBlankLinesGivesNoPoints) {
 
 // An editor that trims trailing blanks shortens the last annotation; its key must not shift.
 TEST(NotToDat, ReadsALastAnnotationWhoseTrailingBlanksWereTrimmed) {
-    const auto result = NotToDat(LineList(Annotation(K1) + Annotation(Key(" 239201.300", "250998.250", "  12  "))), "m");
+    const auto result =
+        NotToDat(LineList(Annotation(K1) + Annotation(Key(" 239201.300", "250998.250", "  12  "))), "m");
     ASSERT_EQ(result.lines.size(), 2u);
     EXPECT_EQ(result.lines[1], "2,,250998.250,239201.300,12.00");
 }
@@ -78,13 +79,12 @@ TEST_P(NotBadKey, IsRefusedNamingTheAnnotationAndTheField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NotBadKey,
-    testing::Values(BadKeyCase{"letters", Key(" 23919x.566", "250991.594", "452.76"), "北坐标X"},
-                    BadKeyCase{"blank", Key(" 239195.566", "          ", "452.76"), "东坐标Y"},
-                    BadKeyCase{"two_numbers", Key(" 239195.566", "250991.594", "45 .76"), "高程Z"},
-                    BadKeyCase{"cut_short", "", "北坐标X"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, NotBadKey,
+                         testing::Values(BadKeyCase{"letters", Key(" 23919x.566", "250991.594", "452.76"), "北坐标X"},
+                                         BadKeyCase{"blank", Key(" 239195.566", "          ", "452.76"), "东坐标Y"},
+                                         BadKeyCase{"two_numbers", Key(" 239195.566", "250991.594", "45 .76"), "高程Z"},
+                                         BadKeyCase{"cut_short", "", "北坐标X"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(NotToDat, RefusesMoreAnnotationsThanItsCapacity) {
     EXPECT_THROW(NotToDat(LineList(std::string(kNotAnnotationCapacity + 1, '!')), "m.NOT"), InputError);
@@ -108,8 +108,8 @@ TEST(NotToDat, DropsRepeatsLikeComparingEveryPair) {
         // A small pool, so that repeats are frequent; two keys of the pool differ only in a blank.
         std::vector<std::string> pool;
         for (int i = 0; i < 12; ++i)
-            pool.push_back(Key(" 2391" + std::to_string(10 + random() % 90) + ".566", "250991.594",
-                               i % 2 ? "452.76" : "452.7 "));
+            pool.push_back(
+                Key(" 2391" + std::to_string(10 + random() % 90) + ".566", "250991.594", i % 2 ? "452.76" : "452.7 "));
         std::vector<std::string> keys;
         std::string line;
         for (int i = 0; i < 300; ++i) {

@@ -28,12 +28,26 @@ TEST(TidyNts305b, CutsTheStreamByTheLiteralRules) {
     const Case cases[] = {
         {"the text after the last record is dropped", "a_1,b_xc_2,d_yEND", {"a_1,b_x", "c_2,d_y"}},
         {"two commas before one underscore give an empty record", "a,b,c_xd_e,f_zz", {"a,b,c_x", "", "d_e,f_z"}},
-        {"an STX among the first nine characters stays", "ab\x02" "c,d_xz", {"ab\x02" "c,d_x"}},
-        {"a framing run is removed", "0123456789ABCDEF\x02" "a,b_xz", {"0123456789a,b_x"}},
+        {"an STX among the first nine characters stays",
+         "ab\x02"
+         "c,d_xz",
+         {"ab\x02"
+          "c,d_x"}},
+        {"a framing run is removed",
+         "0123456789ABCDEF\x02"
+         "a,b_xz",
+         {"0123456789a,b_x"}},
         {"a second run less than eight characters later stays",
-         "0123456789ABCDEF\x02" "12345\x02" "a,b_xz", {"012345678912345\x02" "a,b_x"}},
+         "0123456789ABCDEF\x02"
+         "12345\x02"
+         "a,b_xz",
+         {"012345678912345\x02"
+          "a,b_x"}},
         {"a second run eight characters later goes, with the six characters before it",
-         "0123456789ABCDEF\x02" "1234567\x02" "a,b_xz", {"01234567891a,b_x"}},
+         "0123456789ABCDEF\x02"
+         "1234567\x02"
+         "a,b_xz",
+         {"01234567891a,b_x"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Tidy(c.raw), c.records) << c.what;
 }

@@ -28,7 +28,8 @@ TEST(TopconToDat, HandlesLineEndsFramingAndPointsAfterPoints) {
     };
     EXPECT_EQ(convert("DX      1,\nXYZ     1,2,3\rJD      测站2,\r\nXYZ     4,5,6"),
               (std::vector<std::string>{"1,DX,1.000,2.000,3.000", "测站2,JD,4.000,5.000,6.000"}));
-    EXPECT_EQ(convert("\x02" "DX      1,\x03\r\n\x02XYZ     1,2,3\x03\r\n"),
+    EXPECT_EQ(convert("\x02"
+                      "DX      1,\x03\r\n\x02XYZ     1,2,3\x03\r\n"),
               std::vector<std::string>{"1,DX,1.000,2.000,3.000"});
     // A coordinate line after a coordinate line takes it as its point line.
     EXPECT_EQ(convert("DX      1,\nXYZ     1,2,3\nXYZ     4,5,6\n"),
@@ -54,10 +55,10 @@ TEST(TopconToDat, ReadsADownloadThatAnotherProgramResaved) {
 
 // A raw file: its station has coordinates, its surveyed points only observations.
 TEST(TopconToDat, WarnsOfSurveyedPointsThatHaveOnlyObservations) {
-    const ConvertResult result = TopconToDat(
-        Lines("STN     K1,1.5,\r\nXYZ     1,2,3\r\nSS      7,1.6,DX\r\nSD      90.0,45.0,12.5\r\n"
-              "SS      8,1.6,DX\r\nXYZ     4,5,6\r\nSS      9,1.6,DX\r\n"),
-        TopconOptions{}, "t.txt");
+    const ConvertResult result =
+        TopconToDat(Lines("STN     K1,1.5,\r\nXYZ     1,2,3\r\nSS      7,1.6,DX\r\nSD      90.0,45.0,12.5\r\n"
+                          "SS      8,1.6,DX\r\nXYZ     4,5,6\r\nSS      9,1.6,DX\r\n"),
+                    TopconOptions{}, "t.txt");
     EXPECT_EQ(result.lines, (std::vector<std::string>{"K1,STN,1.000,2.000,3.000", "8,SS,4.000,5.000,6.000"}));
     ASSERT_EQ(result.warnings.size(), 1u);
     EXPECT_NE(result.warnings[0].find("另有 2 个碎部点"), std::string::npos) << result.warnings[0];
@@ -94,15 +95,15 @@ TEST(TopconToDat, RefusesAFileWithoutCoordinateLinesSayingWhatItIs) {
 
 TEST(TopconToDat, RefusesABrokenLayoutNamingTheLine) {
     const std::pair<std::string, std::size_t> cases[] = {
-        {"XYZ     1,2,3\r\n", 1},                         // no point line before the first line
-        {"DX1001,\r\nXYZ     1,2,3\r\n", 1},              // point line without a blank
-        {"DX,     1,\r\nXYZ     1,2,3\r\n", 1},           // a comma before its data
-        {"DX      1,\r\nXYZ     1,2\r\n", 2},             // one comma
-        {"DX      1,\r\nXYZ     1,2,3m\r\n", 2},          // not a number
-        {"DX      1,\r\nXYZ     1,2,3,4\r\n", 2},         // a fourth number
-        {"DX      1,\r\nXYZ     1, ,3\r\n", 2},           // an empty field
-        {"DX      1,\r\nXYZ,    1,2,3\r\n", 2},           // a comma before its data
-        {"DX      1,\r\nXYZ1,2,3\r\n", 2},                // no blank after the record name
+        {"XYZ     1,2,3\r\n", 1},                  // no point line before the first line
+        {"DX1001,\r\nXYZ     1,2,3\r\n", 1},       // point line without a blank
+        {"DX,     1,\r\nXYZ     1,2,3\r\n", 1},    // a comma before its data
+        {"DX      1,\r\nXYZ     1,2\r\n", 2},      // one comma
+        {"DX      1,\r\nXYZ     1,2,3m\r\n", 2},   // not a number
+        {"DX      1,\r\nXYZ     1,2,3,4\r\n", 2},  // a fourth number
+        {"DX      1,\r\nXYZ     1, ,3\r\n", 2},    // an empty field
+        {"DX      1,\r\nXYZ,    1,2,3\r\n", 2},    // a comma before its data
+        {"DX      1,\r\nXYZ1,2,3\r\n", 2},         // no blank after the record name
     };
     for (const auto& [text, line] : cases) {
         try {

@@ -12,10 +12,20 @@ namespace {
 // (a run of ten digits used to overflow while it was read).
 TEST(DxfGroupCode, ReadsCodesOfAtMostFourDigitsWithBlanksAround) {
     const std::pair<std::string, std::optional<int>> cases[] = {
-        {"  0", 0},          {" 10", 10},         {"100", 100},      {"1071", 1071},   {"10 ", 10},
-        {"0010", 10},        {"10000", std::nullopt}, {"1234567890", std::nullopt},
-        {"99999999999999999999", std::nullopt},   {"", std::nullopt}, {"  ", std::nullopt},
-        {"1 0", std::nullopt}, {"-1", std::nullopt}, {"\t10", std::nullopt},
+        {"  0", 0},
+        {" 10", 10},
+        {"100", 100},
+        {"1071", 1071},
+        {"10 ", 10},
+        {"0010", 10},
+        {"10000", std::nullopt},
+        {"1234567890", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"1 0", std::nullopt},
+        {"-1", std::nullopt},
+        {"\t10", std::nullopt},
     };
     for (const auto& [line, code] : cases) EXPECT_EQ(DxfGroupCode(line), code) << '"' << line << '"';
 }

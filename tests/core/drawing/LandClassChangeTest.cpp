@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/drawing/LandClassChange.hpp"
 #include "core/common/InputError.hpp"
+#include "core/drawing/LandClassChange.hpp"
 
 namespace zelkano {
 namespace {
@@ -14,8 +14,8 @@ struct Changed {
 Changed Change(const std::string& dxf, const std::string& oldCode = "114", const std::string& newCode = "013",
                std::size_t maxLines = kLandClassMaxLines) {
     Changed c;
-    c.result = ChangeLandClass(dxf, oldCode, newCode, TextEncoding::Cp936,
-                               [&](std::string_view bytes) { c.out.append(bytes); }, maxLines);
+    c.result = ChangeLandClass(
+        dxf, oldCode, newCode, TextEncoding::Cp936, [&](std::string_view bytes) { c.out.append(bytes); }, maxLines);
     return c;
 }
 
@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LandClassCase{"Changed", "  8\r\nTB\r\nDLDM\r\n1000\r\n114\r\n", "114", "013",
                       "  8\r\nTB\r\nDLDM\r\n1000\r\n013\r\n", 1},
-        LandClassCase{"NotAfterDldm", "DLMC\r\n1000\r\n114\r\n114\r\n", "114", "013",
-                      "DLMC\r\n1000\r\n114\r\n114\r\n", 0},
+        LandClassCase{"NotAfterDldm", "DLMC\r\n1000\r\n114\r\n114\r\n", "114", "013", "DLMC\r\n1000\r\n114\r\n114\r\n",
+                      0},
         LandClassCase{"NotAfter1000", "DLDM\r\n 1000\r\n114\r\n", "114", "013", "DLDM\r\n 1000\r\n114\r\n", 0},
         LandClassCase{"WholeLineOnly", "DLDM\r\n1000\r\n114 \r\n", "114", "013", "DLDM\r\n1000\r\n114 \r\n", 0},
         LandClassCase{"EmptyOldCodeMatchesEmptyValues", "DLDM\r\n1000\r\n\r\nDLDM\r\n1000\r\n011\r\n", "", "013",

@@ -32,7 +32,8 @@ inline ParcelDrawing ReadParcels(const DxfLineList& lines) {
                 d.vertices.push_back({LeadingNumber(lines.At(l + 4 * k + 4)), LeadingNumber(lines.At(l + 4 * k + 6))});
         } else {
             for (std::size_t n = l + 1; n <= end; ++n)
-                if (lines.Is(n, "AcDb2dVertex")) d.vertices.push_back({LeadingNumber(lines.At(n + 2)), LeadingNumber(lines.At(n + 4))});
+                if (lines.Is(n, "AcDb2dVertex"))
+                    d.vertices.push_back({LeadingNumber(lines.At(n + 2)), LeadingNumber(lines.At(n + 4))});
         }
         ring.count = d.vertices.size() - ring.first;
         d.parcels.push_back(ring);
@@ -58,7 +59,9 @@ inline ParcelFindings CheckParcelRings(const ParcelDrawing& d, double radius) {
                 if (dist(V(p, i), V(p, j)) <= radius) out.duplicates.push_back(ParcelPointRecord(V(p, i)));
 
     // Step 4: extremes rounded half to even
-    struct Ext { double minX, maxX, minY, maxY; };
+    struct Ext {
+        double minX, maxX, minY, maxY;
+    };
     std::vector<Ext> ext(P.size(), Ext{0, 0, 0, 0});
     for (std::size_t p = 0; p < P.size(); ++p) {
         if (P[p].count == 0) continue;
@@ -73,7 +76,10 @@ inline ParcelFindings CheckParcelRings(const ParcelDrawing& d, double radius) {
     }
 
     // Step 5
-    struct Pair { std::size_t a, b; std::vector<std::pair<std::size_t, std::size_t>> common; };
+    struct Pair {
+        std::size_t a, b;
+        std::vector<std::pair<std::size_t, std::size_t>> common;
+    };
     std::vector<Pair> pairs;
     for (std::size_t a = 0; a + 1 < P.size(); ++a)
         for (std::size_t b = a + 1; b < P.size(); ++b) {

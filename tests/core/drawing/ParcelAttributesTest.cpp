@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/drawing/ParcelAttributes.hpp"
 #include "core/common/InputError.hpp"
+#include "core/drawing/ParcelAttributes.hpp"
 
 namespace zelkano {
 namespace {
@@ -58,29 +58,53 @@ TEST_P(ParcelNumbers, AreCheckedAndCompleted) {
 
 INSTANTIATE_TEST_SUITE_P(
     ParcelAttributes, ParcelNumbers,
-    testing::Values(
-        NumberCase{"FiveCharactersGetThePrefix", "01003", {}, "513229201201JC01003", {}},
-        NumberCase{"ChangeGroup", "01003", With([](auto& o) { o.changeGroup = true; o.group = "02"; }),
-                   "513229201201JC02003", {}},
-        NumberCase{"CheckGroup", "02003", With([](auto& o) { o.checkGroup = true; }), "513229201201JC02003",
-                   {"1---组代码错---DXF文件行号：6"}},
-        NumberCase{"ChineseCharacterCountsAsOne", "村1003", {}, "513229201201JC村1003", {}},
-        NumberCase{"WrongTownship", "513229202201JC01003", With([](auto& o) { o.length = "19"; }),
-                   "513229201201JC01003", {"1---乡镇代码错---DXF文件行号：6"}},
-        NumberCase{"EveryWrongPartInOrder", "999999888777XX55003",
-                   With([](auto& o) { o.length = "19"; o.checkGroup = true; o.changeGroup = true; }),
-                   "513229201201JC01003",
-                   {"1---县级代码错---DXF文件行号：6", "2---乡镇代码错---DXF文件行号：6", "3---村级代码错---DXF文件行号：6",
-                    "4---权属识别码错---DXF文件行号：6", "5---组代码错---DXF文件行号：6"}},
-        NumberCase{"PrefixOnly", "1201003", With([](auto& o) { o.prefixOnly = true; o.length = "7"; }),
-                   "513229201201JC01003", {}},
-        NumberCase{"OtherLengthUnchanged", "1201003", {}, "1201003", {"1---宗地号长度错---DXF文件行号：6"}},
-        NumberCase{"Missing", "", {}, "", {"1---无宗地号---DXF文件行号：6", "2---宗地号长度错---DXF文件行号：6"}}),
+    testing::Values(NumberCase{"FiveCharactersGetThePrefix", "01003", {}, "513229201201JC01003", {}},
+                    NumberCase{"ChangeGroup",
+                               "01003",
+                               With([](auto& o) {
+                                   o.changeGroup = true;
+                                   o.group = "02";
+                               }),
+                               "513229201201JC02003",
+                               {}},
+                    NumberCase{"CheckGroup",
+                               "02003",
+                               With([](auto& o) { o.checkGroup = true; }),
+                               "513229201201JC02003",
+                               {"1---组代码错---DXF文件行号：6"}},
+                    NumberCase{"ChineseCharacterCountsAsOne", "村1003", {}, "513229201201JC村1003", {}},
+                    NumberCase{"WrongTownship",
+                               "513229202201JC01003",
+                               With([](auto& o) { o.length = "19"; }),
+                               "513229201201JC01003",
+                               {"1---乡镇代码错---DXF文件行号：6"}},
+                    NumberCase{"EveryWrongPartInOrder",
+                               "999999888777XX55003",
+                               With([](auto& o) {
+                                   o.length = "19";
+                                   o.checkGroup = true;
+                                   o.changeGroup = true;
+                               }),
+                               "513229201201JC01003",
+                               {"1---县级代码错---DXF文件行号：6", "2---乡镇代码错---DXF文件行号：6",
+                                "3---村级代码错---DXF文件行号：6", "4---权属识别码错---DXF文件行号：6",
+                                "5---组代码错---DXF文件行号：6"}},
+                    NumberCase{"PrefixOnly",
+                               "1201003",
+                               With([](auto& o) {
+                                   o.prefixOnly = true;
+                                   o.length = "7";
+                               }),
+                               "513229201201JC01003",
+                               {}},
+                    NumberCase{"OtherLengthUnchanged", "1201003", {}, "1201003", {"1---宗地号长度错---DXF文件行号：6"}},
+                    NumberCase{
+                        "Missing", "", {}, "", {"1---无宗地号---DXF文件行号：6", "2---宗地号长度错---DXF文件行号：6"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParcelAttributes, NormalisesLandClasses) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"81", "081"}, {"94", "094"}, {"122", "122"}, {"011", "072"}, {"", "072"}, {"081", "081"}, {"088", "088"}};
+    const std::pair<const char*, const char*> cases[] = {{"81", "081"}, {"94", "094"},  {"122", "122"}, {"011", "072"},
+                                                         {"", "072"},   {"081", "081"}, {"088", "088"}};
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(Check(Parcel("01003", "李四", input)).out[kClassLine - 1], expected) << input;
 }
@@ -126,16 +150,15 @@ TEST(ParcelAttributes, ClearsEveryMapSheetNumberAndNothingElse) {
     const Checked checked = Check(drawing);
     // The sheet value "TUFU" at line 8 is cleared before it is reached, so it is not a key.
     EXPECT_EQ(checked.out, (Lines{"1000", "TUFU", "1000", "", "TUFU", "TUFU", "1000", "", "1000", "x"}));
-    EXPECT_EQ(checked.result.Message(),
-              "处理完毕！图形中共发现宗地 0 宗，请将修改后的DXF文件在CASS下打开检查！");
+    EXPECT_EQ(checked.result.Message(), "处理完毕！图形中共发现宗地 0 宗，请将修改后的DXF文件在CASS下打开检查！");
     EXPECT_TRUE(checked.result.errors.empty());
 }
 
 TEST(ParcelAttributes, TestsTheDrawingAsRead) {
     // The second parcel's key sits where the first parcel's land class is: the first parcel's
     // change of that line to 072 does not hide the second parcel.
-    const Lines drawing = {"300000", "1000", "01001", "1000", "王五", "1000", "300000", "1000", "01002", "1000", "赵六",
-                           "1000", "122"};
+    const Lines drawing = {"300000", "1000",  "01001", "1000", "王五", "1000", "300000",
+                           "1000",   "01002", "1000",  "赵六", "1000", "122"};
     const Checked checked = Check(drawing);
     EXPECT_EQ(checked.result.parcels, 2u);
     EXPECT_EQ(checked.out[6], "072");

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <tuple>
 
-#include "core/drawing/ParcelCheck.hpp"
-#include "core/common/InputError.hpp"
 #include "LiteralParcelCheck.hpp"
+#include "core/common/InputError.hpp"
+#include "core/drawing/ParcelCheck.hpp"
 
 namespace zelkano {
 namespace {
@@ -25,8 +25,9 @@ std::string Number(double v) {
 
 // A lightweight polyline as CASS writes it (groups 70 and 43 present, 38 absent).
 Lines LwPolyline(const Ring& ring) {
-    Lines out = {"  0", "LWPOLYLINE", "  5", "2F1", "100", "AcDbEntity", "  8", "ZDX", "100", "AcDbPolyline",
-                 " 90", std::to_string(ring.size()), " 70", "     1", " 43", "0.0"};
+    Lines out = {"  0", "LWPOLYLINE", "  5", "2F1",          "100", "AcDbEntity",
+                 "  8", "ZDX",        "100", "AcDbPolyline", " 90", std::to_string(ring.size()),
+                 " 70", "     1",     " 43", "0.0"};
     for (const auto& v : ring) {
         out.push_back(" 10");
         out.push_back(Number(v.x));
@@ -99,22 +100,27 @@ ParcelDrawing Read(const std::vector<Lines>& entities, std::size_t maxLines = 10
 // A polyline's vertices are its pairs of groups 10 and 20, whatever other groups stand between
 // and around them: the optional groups shift every later line of the entity.
 TEST(ParcelCheck, ReadsVerticesByGroupCodeWhateverElseThePolylineCarries) {
-    const Lines widthsAndArcs = {
-        "  0", "LWPOLYLINE", "  5", "2A", "100", "AcDbEntity", "  8", "ZDX", "100", "AcDbPolyline",
-        " 90", "        3", " 70", "     1", " 43", "0.05", " 38", "452.5", " 39", "0.2",
-        " 10", "1.0", " 20", "2.0", " 40", "0.1", " 41", "0.1", " 42", "0.414", " 91", "        7",
-        " 10", "3.0", " 20", "4.0",
-        " 10", "5.0", " 20", "6.0", " 42", "-1.0",
-        "210", "0.0", "220", "0.0", "230", "1.0",
-        "1001", "SOUTH", "1000", "300000", "1010", "99.0", "1020", "99.0"};
+    const Lines widthsAndArcs = {"  0",  "LWPOLYLINE",   "  5",  "2A",        "100",  "AcDbEntity", "  8",  "ZDX",
+                                 "100",  "AcDbPolyline", " 90",  "        3", " 70",  "     1",     " 43",  "0.05",
+                                 " 38",  "452.5",        " 39",  "0.2",       " 10",  "1.0",        " 20",  "2.0",
+                                 " 40",  "0.1",          " 41",  "0.1",       " 42",  "0.414",      " 91",  "        7",
+                                 " 10",  "3.0",          " 20",  "4.0",       " 10",  "5.0",        " 20",  "6.0",
+                                 " 42",  "-1.0",         "210",  "0.0",       "220",  "0.0",        "230",  "1.0",
+                                 "1001", "SOUTH",        "1000", "300000",    "1010", "99.0",       "1020", "99.0"};
     // Codes without the blanks that AutoCAD pads them with, 70 before 90.
-    const Lines unpadded = {"0", "LWPOLYLINE", "100", "AcDbPolyline", "70", "1", "90", "2",
-                            "10", "7", "20", "8", "10", "9", "20", "10"};
+    const Lines unpadded = {"0", "LWPOLYLINE", "100", "AcDbPolyline", "70", "1",  "90", "2", "10",
+                            "7", "20",         "8",   "10",           "9",  "20", "10"};
     // Old-style vertices with their flags before X and widths and a bulge after Z.
-    const Lines oldStyle = {"  0", "POLYLINE", "100", "AcDb2dPolyline", " 66", "1", " 10", "0.0", " 20", "0.0",
-                            "  0", "VERTEX", "100", "AcDbVertex", "100", "AcDb2dVertex", " 70", "0", " 10", "11",
-                            " 20", "12", " 30", "0", " 40", "0.1", " 41", "0.1", " 42", "0.5",
-                            "  0", "VERTEX", "100", "AcDbVertex", "100", "AcDb2dVertex", " 10", "13", " 20", "14",
+    const Lines oldStyle = {"  0", "POLYLINE",   "100", "AcDb2dPolyline",
+                            " 66", "1",          " 10", "0.0",
+                            " 20", "0.0",        "  0", "VERTEX",
+                            "100", "AcDbVertex", "100", "AcDb2dVertex",
+                            " 70", "0",          " 10", "11",
+                            " 20", "12",         " 30", "0",
+                            " 40", "0.1",        " 41", "0.1",
+                            " 42", "0.5",        "  0", "VERTEX",
+                            "100", "AcDbVertex", "100", "AcDb2dVertex",
+                            " 10", "13",         " 20", "14",
                             "  0", "SEQEND"};
     // Not markers: a trailing blank, and the marker's text as the value of another group.
     Lines trailingBlank = LwPolyline({{0, 0}, {1, 1}});
@@ -138,14 +144,16 @@ TEST(ParcelCheck, CountsThePairsPresentNotTheStatedCount) {
         const char* warning;
     };
     for (const Case& c : {Case{"3", nullptr}, Case{nullptr, nullptr},
-                          Case{"5", "有 2 条多段线注明的顶点数（组码 90）与其顶点（组码 10、20）不符，已按实有的顶点检查；"
-                                    "第一条在第 8 行，注明 5 个，实有 3 个"},
+                          Case{"5",
+                               "有 2 条多段线注明的顶点数（组码 90）与其顶点（组码 10、20）不符，已按实有的顶点检查；"
+                               "第一条在第 8 行，注明 5 个，实有 3 个"},
                           Case{"2", "注明 2 个，实有 3 个"}, Case{"4294967295", "注明 4294967295 个，实有 3 个"},
                           Case{"1E300", "实有 3 个"}}) {
         Lines polyline = {"  0", "LWPOLYLINE", "100", "AcDbPolyline"};
         if (c.stated) polyline.insert(polyline.end(), {" 90", c.stated});
         // Values read by the leading-number rule: text that is no number reads as 0.
-        polyline.insert(polyline.end(), {" 10", "  -12.5", " 20", "1.5E+3", " 10", "abc", " 20", "2", " 10", "3", " 20", "4"});
+        polyline.insert(polyline.end(),
+                        {" 10", "  -12.5", " 20", "1.5E+3", " 10", "abc", " 20", "2", " 10", "3", " 20", "4"});
         const ParcelDrawing drawing = Read({polyline, polyline});
         SCOPED_TRACE(c.stated ? c.stated : "no count");
         ASSERT_EQ(drawing.parcels.size(), 2u);
@@ -171,7 +179,9 @@ TEST(ParcelCheck, RefusesBrokenVertexPairs) {
         {"XWithoutY", {"100", "AcDbPolyline", " 90", "2", " 10", "1", " 20", "2", " 10", "3"}, 14},
         {"TwoXInARow", {"100", "AcDbPolyline", " 10", "1", " 10", "3", " 20", "4"}, 8},
         {"YWithoutX", {"100", "AcDbPolyline", " 10", "1", " 20", "2", " 20", "4"}, 12},
-        {"VertexWithoutY", {"100", "AcDb2dPolyline", "  0", "VERTEX", "100", "AcDb2dVertex", " 10", "1", " 30", "0"}, 10},
+        {"VertexWithoutY",
+         {"100", "AcDb2dPolyline", "  0", "VERTEX", "100", "AcDb2dVertex", " 10", "1", " 30", "0"},
+         10},
         {"NoGroupCodeWhereOneBelongs", {"100", "AcDbPolyline", " 10", "1", "1.5", " 20", " 10", "3", " 20", "4"}, 9},
     };
     for (const Case& c : cases) {
@@ -219,7 +229,8 @@ std::string Fixture(const char* name) {
 
 // Drawings saved by AutoCAD, with elevations, extrusions, widths and arcs between the vertices.
 TEST(ParcelCheck, ReadsRealDrawings) {
-    const ParcelDrawing bulges = ReadParcels(DxfLineList(Fixture("closed_polyline_with_bulge.dxf"), 100000), {}, "a.dxf");
+    const ParcelDrawing bulges =
+        ReadParcels(DxfLineList(Fixture("closed_polyline_with_bulge.dxf"), 100000), {}, "a.dxf");
     ASSERT_EQ(bulges.parcels.size(), 1u);
     const Vertices ring = VerticesOf(bulges, 0);
     ASSERT_EQ(ring.size(), 8u);
@@ -283,15 +294,15 @@ TEST_P(DuplicatePoints, AreReportedAtTheEarlierVertexOfEachClosePair) {
 
 INSTANTIATE_TEST_SUITE_P(
     ParcelCheck, DuplicatePoints,
-    testing::Values(
-        DuplicateCase{"ExactlyRApart", {{0, 0}, {0.05, 0}, {10, 0}, {10, 10}}, 0.05, {Point(0, 0)}},
-        DuplicateCase{"JustBeyondR", {{0, 0}, {0.0501, 0}, {10, 0}, {10, 10}}, 0.05, {}},
-        DuplicateCase{"ZeroRadiusOnlyCoincident", {{0, 0}, {0.001, 0}, {10, 0}, {10, 0}}, 0, {Point(10, 0)}},
-        DuplicateCase{"RepeatedFirstVertex", {{0, 0}, {10, 0}, {10, 10}, {0, 0}}, 0.05, {Point(0, 0)}},
-        DuplicateCase{"ThreeMutuallyClose",
-                      {{5, 5}, {0, 0}, {0.01, 0}, {0.02, 0}, {9, 9}},
-                      0.05,
-                      {Point(0, 0), Point(0, 0), Point(0.01, 0)}}),
+    testing::Values(DuplicateCase{"ExactlyRApart", {{0, 0}, {0.05, 0}, {10, 0}, {10, 10}}, 0.05, {Point(0, 0)}},
+                    DuplicateCase{"JustBeyondR", {{0, 0}, {0.0501, 0}, {10, 0}, {10, 10}}, 0.05, {}},
+                    DuplicateCase{
+                        "ZeroRadiusOnlyCoincident", {{0, 0}, {0.001, 0}, {10, 0}, {10, 0}}, 0, {Point(10, 0)}},
+                    DuplicateCase{"RepeatedFirstVertex", {{0, 0}, {10, 0}, {10, 10}, {0, 0}}, 0.05, {Point(0, 0)}},
+                    DuplicateCase{"ThreeMutuallyClose",
+                                  {{5, 5}, {0, 0}, {0.01, 0}, {0.02, 0}, {9, 9}},
+                                  0.05,
+                                  {Point(0, 0), Point(0, 0), Point(0.01, 0)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParcelCheck, CoincidentVerticesOfTwoParcelsAreNotDuplicates) {
@@ -317,31 +328,32 @@ TEST_P(MissingPoints, AreFoundOnTheSharedStretch) {
 
 // A runs counter-clockwise up its east edge x = 10 (P = (10,0) to Q = (10,10)); B, its east
 // neighbour, runs counter-clockwise too, so down the same edge from Q to P.
-INSTANTIATE_TEST_SUITE_P(
-    ParcelCheck, MissingPoints,
-    testing::Values(
-        MissingCase{"Matching", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}, {}},
-        MissingCase{"OneExtraVertexInA",
-                    {{0, 0}, {10, 0}, {10, 5}, {10, 10}, {0, 10}},
-                    {{10, 0}, {20, 0}, {20, 10}, {10, 10}},
-                    {Point(10, 5)}},
-        MissingCase{"OneExtraVertexInB",
-                    {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-                    {{10, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 5}},
-                    {Point(10, 5)}},
-        MissingCase{"TwoExtraVerticesInA",
-                    {{0, 0}, {10, 0}, {10, 3}, {10, 6}, {10, 10}, {0, 10}},
-                    {{10, 0}, {20, 0}, {20, 10}, {10, 10}},
-                    {Point(10, 3), Point(10, 6)}},
-        MissingCase{"TwoExtraVerticesInB",
-                    {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-                    {{10, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 6}, {10, 3}},
-                    {Point(10, 3), Point(10, 6)}},
-        MissingCase{"ThreeExtraVerticesAreNotSeen",
-                    {{0, 0}, {10, 0}, {10, 2}, {10, 4}, {10, 6}, {10, 10}, {0, 10}},
-                    {{10, 0}, {20, 0}, {20, 10}, {10, 10}},
-                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ParcelCheck, MissingPoints,
+                         testing::Values(MissingCase{"Matching",
+                                                     {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                                                     {{10, 0}, {20, 0}, {20, 10}, {10, 10}},
+                                                     {}},
+                                         MissingCase{"OneExtraVertexInA",
+                                                     {{0, 0}, {10, 0}, {10, 5}, {10, 10}, {0, 10}},
+                                                     {{10, 0}, {20, 0}, {20, 10}, {10, 10}},
+                                                     {Point(10, 5)}},
+                                         MissingCase{"OneExtraVertexInB",
+                                                     {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                                                     {{10, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 5}},
+                                                     {Point(10, 5)}},
+                                         MissingCase{"TwoExtraVerticesInA",
+                                                     {{0, 0}, {10, 0}, {10, 3}, {10, 6}, {10, 10}, {0, 10}},
+                                                     {{10, 0}, {20, 0}, {20, 10}, {10, 10}},
+                                                     {Point(10, 3), Point(10, 6)}},
+                                         MissingCase{"TwoExtraVerticesInB",
+                                                     {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                                                     {{10, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 6}, {10, 3}},
+                                                     {Point(10, 3), Point(10, 6)}},
+                                         MissingCase{"ThreeExtraVerticesAreNotSeen",
+                                                     {{0, 0}, {10, 0}, {10, 2}, {10, 4}, {10, 6}, {10, 10}, {0, 10}},
+                                                     {{10, 0}, {20, 0}, {20, 10}, {10, 10}},
+                                                     {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CrossingCase {
     const char* name;
@@ -370,15 +382,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
                      {{10.004, 9.996}, {9.996, 10.004}, {15, 15}},
                      {}},
-        CrossingCase{"CollinearOverlap",
-                     {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-                     {{10, 2}, {20, 2}, {20, 8}, {10, 8}},
-                     {}},
+        CrossingCase{
+            "CollinearOverlap", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{10, 2}, {20, 2}, {20, 8}, {10, 8}}, {}},
         // A's edge starts at (0,5), outside B's extents [4,6]: never tested against B.
-        CrossingCase{"StartOutsideTheExtents",
-                     {{0, 5}, {10, 5}, {10, -10}},
-                     {{4, 4}, {6, 4}, {6, 6}, {4, 6}},
-                     {}},
+        CrossingCase{"StartOutsideTheExtents", {{0, 5}, {10, 5}, {10, -10}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}, {}},
         // B's extents 4.5..5.5 round (halves to even) to 4..6, so the start (5.9,5) is inside.
         CrossingCase{"RoundedExtentsIncludeTheStart",
                      {{5.9, 5}, {0, 5}, {0, -10}},
@@ -477,9 +484,12 @@ ParcelDrawing RandomDrawing(std::mt19937& random, int columns, int rows) {
             side(corner(i, j + 1), pointsOf(i, j, 0), true);
             for (auto& v : ring) {
                 const double r = unit(random);
-                if (r < 0.03) v.x += 0.004;          // near-coincident, within a centimetre
-                else if (r < 0.05) v.y += 2.5;       // far enough to cross a neighbour's edge
-                else if (r < 0.06) v.x += 1e-9;      // almost the same point
+                if (r < 0.03)
+                    v.x += 0.004;  // near-coincident, within a centimetre
+                else if (r < 0.05)
+                    v.y += 2.5;  // far enough to cross a neighbour's edge
+                else if (r < 0.06)
+                    v.x += 1e-9;  // almost the same point
             }
             if (unit(random) < 0.1) ring.insert(ring.begin() + 1, ring[1]);  // repeated vertex
             if (unit(random) < 0.1) ring.push_back(ring.front());            // closed by repetition
@@ -513,7 +523,8 @@ TEST(ParcelCheck, EqualsTheLiteralScanOnRandomDrawings) {
     unlimited.pairs = unlimited.records = unlimited.commonPoints = SIZE_MAX;
     std::size_t missing = 0, crossings = 0, duplicates = 0;
     for (int round = 0; round < 60; ++round) {
-        const int columns = 1 + round % 7 + (round % 10 == 9 ? 14 : 0), rows = 1 + round % 5 + (round % 10 == 9 ? 9 : 0);
+        const int columns = 1 + round % 7 + (round % 10 == 9 ? 14 : 0),
+                  rows = 1 + round % 5 + (round % 10 == 9 ? 9 : 0);
         const ParcelDrawing drawing = RandomDrawing(random, columns, rows);
         const double radius = std::array<double, 4>{0, 0.05, 0.1, 2.6}[round % 4];
         const ParcelFindings fast = CheckParcelRings(drawing, radius, unlimited);

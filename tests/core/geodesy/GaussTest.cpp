@@ -20,12 +20,20 @@ std::string FieldText(const std::vector<LabelledText>& fields, const std::string
 }
 
 TEST(GaussForward, DefaultPointShowsEveryField) {
-    const auto fields = GaussForwardFields(GaussForward(30.312345, 105.213267, Ellipsoid::Xian80, 3), Ellipsoid::Xian80);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"X=", "3378167.976"},          {"Y=", "534462.764"},          {"子午线弧长", "3378113.1292"},
-        {"卯酉曲半径", "6383654.0626"}, {"极曲率半径", "6399596.65198801"}, {"第一偏心率", "0.08181922145552"},
-        {"第二偏心率", "0.08209446887259"}, {"长半轴a", "6378140"},       {"短半轴b", "6356755.2882"},
-        {"扁率1：", "298.257"},          {"所在带号", "35"},              {"中央子午线经度", "105"}};
+    const auto fields =
+        GaussForwardFields(GaussForward(30.312345, 105.213267, Ellipsoid::Xian80, 3), Ellipsoid::Xian80);
+    const std::vector<std::pair<std::string, std::string>> expected = {{"X=", "3378167.976"},
+                                                                       {"Y=", "534462.764"},
+                                                                       {"子午线弧长", "3378113.1292"},
+                                                                       {"卯酉曲半径", "6383654.0626"},
+                                                                       {"极曲率半径", "6399596.65198801"},
+                                                                       {"第一偏心率", "0.08181922145552"},
+                                                                       {"第二偏心率", "0.08209446887259"},
+                                                                       {"长半轴a", "6378140"},
+                                                                       {"短半轴b", "6356755.2882"},
+                                                                       {"扁率1：", "298.257"},
+                                                                       {"所在带号", "35"},
+                                                                       {"中央子午线经度", "105"}};
     ASSERT_EQ(fields.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(fields[i].label, expected[i].first);
@@ -54,23 +62,33 @@ TEST_P(GaussForwardCases, MatchesTheWindow) {
     EXPECT_EQ(FieldText(fields, "所在带号"), c.zone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, GaussForwardCases, testing::Values(
-    ForwardCase{30.312345, 105.213267, Ellipsoid::Beijing54, 3, "3378226.429", "534463.327", "35"},
-    ForwardCase{30.312345, 105.213267, Ellipsoid::Wgs84, 3, "3378166.402", "534462.748", "35"},
-    ForwardCase{30.312345, 105.213267, Ellipsoid::Cgcs2000, 3, "3378166.402", "534462.748", "35"},
-    ForwardCase{30.312345, 105.213267, Ellipsoid::Xian80, 6, "3378167.976", "534462.764", "18"},
-    ForwardCase{30.312345, 107.5, Ellipsoid::Xian80, 3, "3378124.945", "484003.956", "36"},
-    ForwardCase{30.312345, 103.5, Ellipsoid::Xian80, 6, "3378692.190", "388023.991", "18"},
-    // Exactly 3° east of 105°: stays on 105°.
-    ForwardCase{30.312345, 108, Ellipsoid::Xian80, 6, nullptr, "787992.768", "18"}));
+INSTANTIATE_TEST_SUITE_P(
+    Examples, GaussForwardCases,
+    testing::Values(ForwardCase{30.312345, 105.213267, Ellipsoid::Beijing54, 3, "3378226.429", "534463.327", "35"},
+                    ForwardCase{30.312345, 105.213267, Ellipsoid::Wgs84, 3, "3378166.402", "534462.748", "35"},
+                    ForwardCase{30.312345, 105.213267, Ellipsoid::Cgcs2000, 3, "3378166.402", "534462.748", "35"},
+                    ForwardCase{30.312345, 105.213267, Ellipsoid::Xian80, 6, "3378167.976", "534462.764", "18"},
+                    ForwardCase{30.312345, 107.5, Ellipsoid::Xian80, 3, "3378124.945", "484003.956", "36"},
+                    ForwardCase{30.312345, 103.5, Ellipsoid::Xian80, 6, "3378692.190", "388023.991", "18"},
+                    // Exactly 3° east of 105°: stays on 105°.
+                    ForwardCase{30.312345, 108, Ellipsoid::Xian80, 6, nullptr, "787992.768", "18"}));
 
 TEST(CentralMeridianOf, EdgesBelongToTheWesternMeridianOnDecimalDigits) {
     // 130.3 and 133.3 are stored a hair above their decimal value; a binary test puts them east.
     const std::array<std::tuple<double, int, long long>, 10> cases = {{
-        {130.3, 3, 129}, {133.3, 3, 132}, {103.3, 3, 102}, {106.3, 3, 105}, {130.300001, 3, 132},
-        {108, 6, 105}, {102, 6, 99}, {102.000001, 6, 105}, {105, 3, 105}, {0.5, 3, 0},
+        {130.3, 3, 129},
+        {133.3, 3, 132},
+        {103.3, 3, 102},
+        {106.3, 3, 105},
+        {130.300001, 3, 132},
+        {108, 6, 105},
+        {102, 6, 99},
+        {102.000001, 6, 105},
+        {105, 3, 105},
+        {0.5, 3, 0},
     }};
-    for (const auto& [l, width, meridian] : cases) EXPECT_EQ(CentralMeridianOf(l, width), meridian) << l << " " << width;
+    for (const auto& [l, width, meridian] : cases)
+        EXPECT_EQ(CentralMeridianOf(l, width), meridian) << l << " " << width;
 }
 
 TEST(GaussForward, RefusesWhatHasNoProjection) {
@@ -132,8 +150,8 @@ TEST_P(GaussInverseAccuracy, AgreesWithExactProjectionAndInvertsTheForward) {
                                    SecondsBetween(fromExact.longitudeDms, lDms)});
 
             const GaussInverseResult back = GaussInverse(forward.x, forward.y, ellipsoid, l0);
-            worstRoundTrip = std::max({worstRoundTrip, SecondsBetween(back.latitudeDms, bDms),
-                                       SecondsBetween(back.longitudeDms, lDms)});
+            worstRoundTrip = std::max(
+                {worstRoundTrip, SecondsBetween(back.latitudeDms, bDms), SecondsBetween(back.longitudeDms, lDms)});
         }
     }
     EXPECT_LT(worstExact, kTolerance);

@@ -87,8 +87,8 @@ TEST(IntersectFile, SkipsBlankLinesRefusesBadOnesAndStopsAtItsCapacity) {
 }
 
 TEST(Resect, FindsTheStationAndPassesItsCheck) {
-    const ResectionTexts t = ResectTexts(1000, 1000, 1000, 2000, 1800, 1500, DmsToRadian(44.112332),
-                                         DmsToRadian(45.312537));
+    const ResectionTexts t =
+        ResectTexts(1000, 1000, 1000, 2000, 1800, 1500, DmsToRadian(44.112332), DmsToRadian(45.312537));
     EXPECT_EQ(t.x, "500.000");
     EXPECT_EQ(t.y, "1450.000");
 }
@@ -103,8 +103,8 @@ TEST(Resect, CorrectDataAlwaysPassesTheCheck) {
     int tried = 0;
     for (int i = 0; i < 2000; ++i) {
         const double xp = coordinate(random), yp = coordinate(random);
-        const double xa = coordinate(random), ya = coordinate(random), xb = coordinate(random),
-                     yb = coordinate(random), xc = coordinate(random), yc = coordinate(random);
+        const double xa = coordinate(random), ya = coordinate(random), xb = coordinate(random), yb = coordinate(random),
+                     xc = coordinate(random), yc = coordinate(random);
         double a = bearing(xp, yp, xc, yc) - bearing(xp, yp, xa, ya);
         double b = bearing(xp, yp, xb, yb) - bearing(xp, yp, xc, yc);
         a = std::remainder(a, 2 * M_PI);
@@ -139,9 +139,9 @@ TEST(IntersectDistances, PutsThePointLeftOfAToB) {
     EXPECT_EQ(t.xp, "1048.000");
     EXPECT_EQ(t.yp, "1036.000");
     EXPECT_EQ(IntersectDistancesTexts(0, 0, 0, 1, 0.5, 0.5).yp, ".500");  // touching circles, below 1
-    EXPECT_THROW(IntersectDistances(0, 0, 0, 100, 10, 10), InputError);      // circles apart
-    EXPECT_THROW(IntersectDistances(0, 0, 0, 100, 10, 200), InputError);     // one inside the other
-    EXPECT_THROW(IntersectDistances(5, 5, 5, 5, 10, 10), InputError);        // A = B
+    EXPECT_THROW(IntersectDistances(0, 0, 0, 100, 10, 10), InputError);   // circles apart
+    EXPECT_THROW(IntersectDistances(0, 0, 0, 100, 10, 200), InputError);  // one inside the other
+    EXPECT_THROW(IntersectDistances(5, 5, 5, 5, 10, 10), InputError);     // A = B
 }
 
 TEST(IntersectDistancesFile, WritesNewPointsNumberedFromOne) {
@@ -166,13 +166,12 @@ TEST(IntersectDistancesFile, WritesNewPointsNumberedFromOne) {
 }
 
 TEST(ResectTwoPoints, FixesBothStations) {
-    const TwoPointTexts t = ResectTwoPointsTexts(1000, 1000, 1000, 2000, DmsToRadian(39.083835),
-                                                 DmsToRadian(29.031657), DmsToRadian(29.031657),
-                                                 DmsToRadian(39.083835), 3);
+    const TwoPointTexts t = ResectTwoPointsTexts(1000, 1000, 1000, 2000, DmsToRadian(39.083835), DmsToRadian(29.031657),
+                                                 DmsToRadian(29.031657), DmsToRadian(39.083835), 3);
     EXPECT_EQ(t.x1 + " " + t.y1 + " " + t.x2 + " " + t.y2, "1700.000 1300.000 300.000 1700.000");
-    const TwoPointTexts four = ResectTwoPointsTexts(1000, 1000, 1000, 2000, DmsToRadian(39.083835),
-                                                    DmsToRadian(29.031657), DmsToRadian(29.031657),
-                                                    DmsToRadian(39.083835), 4);
+    const TwoPointTexts four =
+        ResectTwoPointsTexts(1000, 1000, 1000, 2000, DmsToRadian(39.083835), DmsToRadian(29.031657),
+                             DmsToRadian(29.031657), DmsToRadian(39.083835), 4);
     EXPECT_EQ(four.x1, "1700.0000");
 }
 
@@ -188,9 +187,9 @@ TEST(ResectTwoPoints, SymmetricFigureAndDegenerateFigures) {
     EXPECT_NEAR(r.p1.y, 1500, 1e-6);
     EXPECT_NEAR(r.p2.x, 500, 1e-6);
     EXPECT_NEAR(r.p2.y, 1500, 1e-6);
-    EXPECT_THROW(ResectTwoPoints(1000, 1000, 1000, 2000, 0.5, 0.5, 0.5, 0), InputError);  // sin b2 = 0
+    EXPECT_THROW(ResectTwoPoints(1000, 1000, 1000, 2000, 0.5, 0.5, 0.5, 0), InputError);       // sin b2 = 0
     EXPECT_THROW(ResectTwoPoints(1000, 1000, 1000, 2000, 1, M_PI - 1, 0.5, 0.5), InputError);  // a1 + a2 = 180°
-    EXPECT_THROW(ResectTwoPoints(1000, 1000, 1000, 2000, 0, 0.5, 0, 0.5), InputError);  // tan θ = 0
+    EXPECT_THROW(ResectTwoPoints(1000, 1000, 1000, 2000, 0, 0.5, 0, 0.5), InputError);         // tan θ = 0
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace {
 
 TEST(SheetNumberOf, NumbersThePointAtEveryScale) {
     const double l = DmsToDegree(102.3643), b = DmsToDegree(29.2331);
-    const std::pair<char, const char*> cases[] = {
-        {'B', "H48 B 002001"}, {'C', "H48 C 003001"}, {'D', "H48 D 008002"}, {'E', "H48 E 016003"},
-        {'F', "H48 F 032005"}, {'G', "H48 G 063010"}, {'H', "H48 H 126020"}};
+    const std::pair<char, const char*> cases[] = {{'B', "H48 B 002001"}, {'C', "H48 C 003001"}, {'D', "H48 D 008002"},
+                                                  {'E', "H48 E 016003"}, {'F', "H48 F 032005"}, {'G', "H48 G 063010"},
+                                                  {'H', "H48 H 126020"}};
     for (const auto& [letter, number] : cases) {
         const SheetNumber s = SheetNumberOf(l, b, letter);
         EXPECT_EQ(s.millionSheet, "H48");
@@ -69,11 +69,12 @@ TEST_P(SheetCornersCases, ShowsTheSouthWestAndNorthEastCorners) {
     EXPECT_EQ(r.northText, c.north);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SheetCornersCases, testing::Values(
-    CornersCase{"H48 E 016003", "5万", "102.30000", "29.2000", "102.45000", "29.3000"},
-    CornersCase{"H48 G 056044", "1万", "104.41150", "29.4000", "104.45000", "29.4230"},
-    CornersCase{"H48 g 056044", "1万", "104.41150", "29.4000", "104.45000", "29.4230"},
-    CornersCase{"H48 A 001001", "100万", "102.00000", "28.0000", "108.00000", "32.0000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SheetCornersCases,
+    testing::Values(CornersCase{"H48 E 016003", "5万", "102.30000", "29.2000", "102.45000", "29.3000"},
+                    CornersCase{"H48 G 056044", "1万", "104.41150", "29.4000", "104.45000", "29.4230"},
+                    CornersCase{"H48 g 056044", "1万", "104.41150", "29.4000", "104.45000", "29.4230"},
+                    CornersCase{"H48 A 001001", "100万", "102.00000", "28.0000", "108.00000", "32.0000"}));
 
 TEST(SheetCorners, KeepsTheLastScaleForAnUnknownLetterAndRefusesWithoutOne) {
     EXPECT_THROW(SheetCorners("H48 X 056044"), InputError);

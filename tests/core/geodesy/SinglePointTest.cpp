@@ -30,12 +30,14 @@ TEST_P(PointsToPolarCases, FromTheFirstPointToTheSecond) {
     EXPECT_EQ(t.bearing, c.bearing);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllQuadrantsAndAxes, PointsToPolarCases, testing::Values(
-    InverseCase{1086.6025, 1050, "100.000", "30.000004"}, InverseCase{900, 950, "111.803", "206.335418"},
-    InverseCase{1000, 1200, "200.000", "90.000000"}, InverseCase{1000, 800, "200.000", "270.000000"},
-    InverseCase{1200, 1000, "200.000", "0.000000"}, InverseCase{800, 1000, "200.000", "180.000000"},
-    InverseCase{900, 1100, "141.421", "135.000000"}, InverseCase{1100, 900, "141.421", "315.000000"},
-    InverseCase{1000, 1000, "0.000", "两已知点重合！"}));
+INSTANTIATE_TEST_SUITE_P(
+    AllQuadrantsAndAxes, PointsToPolarCases,
+    testing::Values(InverseCase{1086.6025, 1050, "100.000", "30.000004"},
+                    InverseCase{900, 950, "111.803", "206.335418"}, InverseCase{1000, 1200, "200.000", "90.000000"},
+                    InverseCase{1000, 800, "200.000", "270.000000"}, InverseCase{1200, 1000, "200.000", "0.000000"},
+                    InverseCase{800, 1000, "200.000", "180.000000"}, InverseCase{900, 1100, "141.421", "135.000000"},
+                    InverseCase{1100, 900, "141.421", "315.000000"},
+                    InverseCase{1000, 1000, "0.000", "两已知点重合！"}));
 
 }  // namespace
 }  // namespace zelkano
