@@ -160,6 +160,10 @@ private:
 
 const std::vector<std::string> kEncodingNames = {"cp936", "gbk", "utf-8", "utf8"};
 
+const char* const kExitCodes =
+    "退出码：0 完成；1 输入被拒绝，未写任何文件；2 用法错误（含输出文件就是输入文件）；"
+    "3 完成，但超出容量的输入未读（见警告）。";
+
 }  // namespace
 
 int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -172,6 +176,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     SpeakChinese(app);
     app.set_version_flag("--version", std::string("zelkano ") + ZELKANO_VERSION, "显示版本并退出");
     app.require_subcommand(1, 1);
+    app.footer(kExitCodes);
     app.fallthrough();
     std::string encoding, inputEncoding, outputEncoding;
     app.add_option("--encoding", encoding, "读写文本文件的编码（cp936 或 utf-8；默认 cp936）")
@@ -195,6 +200,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
         command->group("命令");
         command->get_help_ptr()->group("选项");
         actions[command] = row.define(*command);
+        const std::string footer = command->get_footer();
+        command->footer(footer.empty() ? kExitCodes : footer + "\n\n" + kExitCodes);
     }
     for (auto* own : {list, help}) {
         own->group("命令");
