@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "../core/TempFolder.hpp"
+#include "ZelkanoArgv.hpp"
 
 namespace fs = std::filesystem;
 
@@ -61,16 +62,11 @@ RunResult RunZelkano(const std::vector<std::string>& args, const fs::path& workD
     posix_spawn_file_actions_addopen(&actions, 0, stdinFile.empty() ? "/dev/null" : stdinFile.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    std::string binary = ZELKANO_BINARY;
-    argv.push_back(binary.data());
-    std::vector<std::string> copies = args;
-    for (auto& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    ZelkanoArgv argv(args);
     const fs::path previous = fs::current_path();
     fs::current_path(workDir);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv.Binary(), &actions, nullptr, argv.Argv(), environ);
     fs::current_path(previous);
     posix_spawn_file_actions_destroy(&actions);
     RunResult result;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TempFolder.hpp"
+#include "ZelkanoArgv.hpp"
 
 namespace zelkano {
 namespace {
@@ -26,13 +27,8 @@ TerminalRun RunOnTerminal(const std::vector<std::string>& args, const std::files
     if (pid == 0) {
         if (::chdir(workDir.c_str()) != 0) _exit(127);
         ::setenv("ZELKANO_PROGRESS_AFTER_MS", "0", 1);
-        std::vector<char*> argv;
-        std::string binary = ZELKANO_BINARY;
-        argv.push_back(binary.data());
-        std::vector<std::string> copies = args;
-        for (auto& a : copies) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(binary.c_str(), argv.data());
+        ZelkanoArgv argv(args);
+        ::execv(argv.Binary(), argv.Argv());
         _exit(127);
     }
     char buffer[4096];
