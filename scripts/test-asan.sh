@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the asan preset (AddressSanitizer and UBSan, stopping at the first report) and runs every
+# test under it, the window tests included. About three times the release build's time on two
+# cores, so CI runs the release tests and the fuzz pass; run this before a release and after
+# changes to memory handling.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset asan
+cmake --build --preset asan
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j2
