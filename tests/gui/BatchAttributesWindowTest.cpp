@@ -9,11 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "../core/TempFolder.hpp"
-#include "CloseAllWindows.hpp"
-#include "ScriptedDialogs.hpp"
-#include "gui/shell/MainWindow.hpp"
-#include "gui/shell/WindowManager.hpp"
+#include "WindowTestSupport.hpp"
 #include "platform/Settings.hpp"
 
 namespace zelkano::gui {
@@ -21,9 +17,8 @@ namespace zelkano::gui {
 class BatchAttributesWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempFolder> temp;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<WindowManager> windows;
+    std::unique_ptr<Program> program;
+    ScriptedDialogs* dialogs = nullptr;
     QPointer<MainWindow> main;
     QPointer<QWidget> form;
 
@@ -31,31 +26,19 @@ class BatchAttributesWindowTest : public QObject {
     T* Control(const char* name) {
         return form->findChild<T*>(name);
     }
-    QString Temp(const QString& name) const { return QString::fromStdString(temp->Path().string()) + "/" + name; }
-    static QByteArray Slurp(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString Temp(const QString& name) const { return program->Path(name); }
     static QString Case(const QString& path) { return QString(ZELKANO_TEST_DATA) + "/cli/drawing/" + path; }
 
 private slots:
     void init() {
-        temp = std::make_unique<TempFolder>();
-        dialogs = std::make_unique<ScriptedDialogs>();
+        program = std::make_unique<Program>();
+        dialogs = &program->dialogs;
+        main = program->main;
         platform::SetOutputFolder(Temp("输出"));
-        windows = std::make_unique<WindowManager>(AllWindows());
-        main = new MainWindow(*windows);
-        windows->SetMainWindow(main);
-        main->show();
-        form = windows->Open("Form22");
+        form = program->windows->Open("Form22");
         QVERIFY(form);
     }
-    void cleanup() {
-        CloseAllWindows();
-        windows.reset();
-        dialogs.reset();
-        temp.reset();
-    }
+    void cleanup() { program.reset(); }
 
     void showsTheDesignedControls() {
         QCOMPARE(form->objectName(), QString("Form22"));
@@ -98,7 +81,7 @@ private slots:
         QCOMPARE(dialogs->filters, (QStringList{"CAD交换文件(*.DXF)|*.DXF|所有文件(*.*)|*.*",
                                                 "CAD交换文件(*.DXF)|*.DXF|所有文件(*.*)|*.*"}));
         QCOMPARE(dialogs->messages, QStringList{"修改完毕！共修改图斑 2 个，请检查！"});
-        QCOMPARE(Slurp(Temp("新.dxf")), Slurp(Case("dxf-landclass/default-codes/expected/out.dxf")));
+        QCOMPARE(FileBytes(Temp("新.dxf")), FileBytes(Case("dxf-landclass/default-codes/expected/out.dxf")));
         QTRY_VERIFY(!form || !form->isVisible());
         QTRY_VERIFY(!main || !main->isVisible());
     }
@@ -114,8 +97,8 @@ private slots:
                  QStringList{"处理完毕！图形中共发现宗地 2 宗，请将修改后的DXF文件在CASS下打开检查！\r\n发现错误 3 "
                              "处，错误记录保存在“" +
                              errors + "”中。"});
-        QCOMPARE(Slurp(Temp("out.dxf")), Slurp(Case("dxf-parcel-attrs/two-parcels/expected/out.dxf")));
-        QCOMPARE(Slurp(errors), Slurp(Case("dxf-parcel-attrs/two-parcels/expected/errs/错误记录.txt")));
+        QCOMPARE(FileBytes(Temp("out.dxf")), FileBytes(Case("dxf-parcel-attrs/two-parcels/expected/out.dxf")));
+        QCOMPARE(FileBytes(errors), FileBytes(Case("dxf-parcel-attrs/two-parcels/expected/errs/错误记录.txt")));
         QVERIFY(form->isVisible());
         QVERIFY(main->isVisible());
     }
@@ -132,9 +115,9 @@ private slots:
         dialogs->saveAnswers << Temp("out.dxf");
         Control<QPushButton>("Command3")->click();
         Control<QPushButton>("Command4")->click();
-        QCOMPARE(Slurp(Temp("out.dxf")), Slurp(Case("dxf-parcel-attrs/group-options/expected/out.dxf")));
-        QCOMPARE(Slurp(Temp("输出") + "/错误记录.txt"),
-                 Slurp(Case("dxf-parcel-attrs/group-options/expected/错误记录.txt")));
+        QCOMPARE(FileBytes(Temp("out.dxf")), FileBytes(Case("dxf-parcel-attrs/group-options/expected/out.dxf")));
+        QCOMPARE(FileBytes(Temp("输出") + "/错误记录.txt"),
+                 FileBytes(Case("dxf-parcel-attrs/group-options/expected/错误记录.txt")));
     }
 
     void nothingHappensWithoutInputOrOutput() {

@@ -9,11 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "../core/TempFolder.hpp"
-#include "CloseAllWindows.hpp"
-#include "ScriptedDialogs.hpp"
-#include "gui/shell/MainWindow.hpp"
-#include "gui/shell/WindowManager.hpp"
+#include "WindowTestSupport.hpp"
 #include "platform/Settings.hpp"
 
 namespace zelkano::gui {
@@ -21,9 +17,8 @@ namespace zelkano::gui {
 class ParcelCheckWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempFolder> temp;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<WindowManager> windows;
+    std::unique_ptr<Program> program;
+    ScriptedDialogs* dialogs = nullptr;
     QPointer<MainWindow> main;
     QPointer<QWidget> form;
 
@@ -31,33 +26,21 @@ class ParcelCheckWindowTest : public QObject {
     T* Control(const char* name) {
         return form->findChild<T*>(name);
     }
-    QString LogFolder() const { return QString::fromStdString((temp->Path() / "地籍检查").string()); }
-    static QByteArray Slurp(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString LogFolder() const { return program->Path("地籍检查"); }
     static QString Fixture(const char* caseName) {
         return QString(ZELKANO_TEST_DATA) + "/cli/drawing/parcel-check/" + caseName + "/in/a.dxf";
     }
 
 private slots:
     void init() {
-        temp = std::make_unique<TempFolder>();
-        dialogs = std::make_unique<ScriptedDialogs>();
+        program = std::make_unique<Program>();
+        dialogs = &program->dialogs;
+        main = program->main;
         platform::SetOutputFolder(LogFolder());
-        windows = std::make_unique<WindowManager>(AllWindows());
-        main = new MainWindow(*windows);
-        windows->SetMainWindow(main);
-        main->show();
-        form = windows->Open("Form25");
+        form = program->windows->Open("Form25");
         QVERIFY(form);
     }
-    void cleanup() {
-        CloseAllWindows();
-        windows.reset();
-        dialogs.reset();
-        temp.reset();
-    }
+    void cleanup() { program.reset(); }
 
     void showsTheDesignedControls() {
         QCOMPARE(form->objectName(), QString("Form25"));
@@ -95,7 +78,7 @@ private slots:
                      LogFolder() + "/”文件夹下，请按照提示修改图形！"});
         const QString expected = QString(ZELKANO_TEST_DATA) + "/cli/drawing/parcel-check/three-parcels/expected/logs/";
         for (const char* log : {"宗地重复点.txt", "宗地漏点.txt", "宗地交叉.scr"})
-            QCOMPARE(Slurp(LogFolder() + "/" + log), Slurp(expected + log));
+            QCOMPARE(FileBytes(LogFolder() + "/" + log), FileBytes(expected + log));
         QTRY_VERIFY(!form || !form->isVisible());
         QTRY_VERIFY(!main || !main->isVisible());
     }
