@@ -229,8 +229,11 @@ bool ReadPlainItems(std::string_view text, DatStream& stream) {
         return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : to;
     };
     std::size_t lineStart = 0;
+    // The next LF is remembered until the scan passes it: looking for it again from every line
+    // start would make a file with lone-CR line ends quadratic.
+    std::size_t lf = find('\n', 0, n);
     while (lineStart < n) {
-        const std::size_t lf = find('\n', lineStart, n);
+        if (lf < lineStart) lf = find('\n', lineStart, n);
         const std::size_t end = find('\r', lineStart, lf);
         const std::size_t next = end < lf && end + 1 < n && base[end + 1] == '\n' ? end + 2 : end + 1;
         if (text.substr(lineStart, end - lineStart).find_first_not_of(" \t") != std::string_view::npos) {

@@ -131,6 +131,12 @@ TEST(DatDuplicates, MethodNoneComparesNothing) {
     EXPECT_EQ(r.message, "查找完毕！共发现重复点 0 个，重复点信息已发送至“重复点查找结果.txt”中，请检查！");
 }
 
+TEST(DatDedupe, ReadsEveryLineEndMixed) {
+    // Lone CRs on both sides of the one LF: the plain reader must not lose its place.
+    const DuplicateResult r = DatDedupe("1,,1,2,3\r2,,5,6,7\r\n3,,1.001,2,3\r4,,9,9,9\n", "a.dat", 50);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"1,,1,2,3", "2,,5,6,7", "3,,9,9,9"}));
+}
+
 TEST(DatDedupe, ItemsSpanLinesAndBlanksAndQuotesAreDropped) {
     // Items run across line ends: five items make one record wherever they stand.
     const DuplicateResult r = DatDedupe("A, c1 ,\"1.5\"\r\n2,3\r\nB,c2,9,9,4\r\n", "a.dat", 50);
