@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds the asan preset (AddressSanitizer and UBSan, stopping at the first report) and runs every
-# test under it, the window tests included. About three times the release build's time on two
-# cores, so CI runs the release tests and the fuzz pass; run this before a release and after
-# changes to memory handling.
+# test under it, the window tests included: about three times the release build's time on two
+# cores. CI runs it after the release tests and the fuzz pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
