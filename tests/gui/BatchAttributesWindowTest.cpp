@@ -22,10 +22,6 @@ class BatchAttributesWindowTest : public QObject {
     QPointer<MainWindow> main;
     QPointer<QWidget> form;
 
-    template <class T>
-    T* Control(const char* name) {
-        return form->findChild<T*>(name);
-    }
     QString Temp(const QString& name) const { return program->Path(name); }
     static QString Case(const QString& path) { return QString(ZELKANO_TEST_DATA) + "/cli/drawing/" + path; }
 
@@ -43,15 +39,16 @@ private slots:
     void showsTheDesignedControls() {
         QCOMPARE(form->objectName(), QString("Form22"));
         QCOMPARE(form->windowTitle(), QString("3.9 统改属性"));
-        QCOMPARE(Control<QGroupBox>("Frame1")->title(), QString("批量修改图斑地类代码"));
-        QCOMPARE(Control<QGroupBox>("Frame2")->title(), QString("批量宗地属性查错"));
-        QCOMPARE(Control<QGroupBox>("Frame4")->title(), QString("组选项"));
-        QVERIFY(Control<QLabel>("Label1")->text().contains("文件不得超过5千万行"));
-        QVERIFY(Control<QLabel>("Label6")->text().contains("“错误记录.txt”"));
+        QCOMPARE(program->Control<QGroupBox>(form, "Frame1")->title(), QString("批量修改图斑地类代码"));
+        QCOMPARE(program->Control<QGroupBox>(form, "Frame2")->title(), QString("批量宗地属性查错"));
+        QCOMPARE(program->Control<QGroupBox>(form, "Frame4")->title(), QString("组选项"));
+        QVERIFY(program->Control<QLabel>(form, "Label1")->text().contains("文件不得超过5千万行"));
+        QVERIFY(program->Control<QLabel>(form, "Label6")->text().contains("“错误记录.txt”"));
         const std::pair<const char*, const char*> fields[] = {{"Text2", "114"}, {"Text3", "013"}, {"Text4", "513229"},
                                                               {"Text5", "201"}, {"Text6", "201"}, {"Text7", "JC"},
                                                               {"Text9", "01"},  {"Text8", "5"}};
-        for (const auto& [name, text] : fields) QCOMPARE(Control<QLineEdit>(name)->text(), QString(text));
+        for (const auto& [name, text] : fields)
+            QCOMPARE(program->Control<QLineEdit>(form, name)->text(), QString(text));
         const std::pair<const char*, const char*> labels[] = {{"Label3", "将图斑线原线条地类代码"},
                                                               {"Label4", "批量修改为"},
                                                               {"Label5", "县级区划代码:"},
@@ -60,24 +57,25 @@ private slots:
                                                               {"Label7", "权属识别码:"},
                                                               {"Label18", "组:"},
                                                               {"Label8", "宗地号长度："}};
-        for (const auto& [name, text] : labels) QCOMPARE(Control<QLabel>(name)->text(), QString(text));
+        for (const auto& [name, text] : labels) QCOMPARE(program->Control<QLabel>(form, name)->text(), QString(text));
         const std::pair<const char*, const char*> boxes[] = {
             {"Check1", "检查组代码"}, {"Check2", "修改组代码"}, {"Check3", "仅添加县代码"}};
         for (const auto& [name, text] : boxes) {
-            QCOMPARE(Control<QCheckBox>(name)->text(), QString(text));
-            QVERIFY(!Control<QCheckBox>(name)->isChecked());
-            QVERIFY(Control<QCheckBox>(name)->isEnabled());
+            QCOMPARE(program->Control<QCheckBox>(form, name)->text(), QString(text));
+            QVERIFY(!program->Control<QCheckBox>(form, name)->isChecked());
+            QVERIFY(program->Control<QCheckBox>(form, name)->isEnabled());
         }
         const std::pair<const char*, const char*> buttons[] = {
             {"Command1", "选择文件"}, {"Command2", "批量修改"}, {"Command3", "选择文件"}, {"Command4", "批量查错"}};
-        for (const auto& [name, text] : buttons) QCOMPARE(Control<QPushButton>(name)->text(), QString(text));
+        for (const auto& [name, text] : buttons)
+            QCOMPARE(program->Control<QPushButton>(form, name)->text(), QString(text));
     }
 
     void landClassChangeWritesTheDrawingAndEndsLikeExitAll() {
         dialogs->openAnswers << Case("dxf-landclass/default-codes/in/in.dxf");
         dialogs->saveAnswers << Temp("新.dxf");
-        Control<QPushButton>("Command1")->click();
-        Control<QPushButton>("Command2")->click();
+        program->Control<QPushButton>(form, "Command1")->click();
+        program->Control<QPushButton>(form, "Command2")->click();
         QCOMPARE(dialogs->filters, (QStringList{"CAD交换文件(*.DXF)|*.DXF|所有文件(*.*)|*.*",
                                                 "CAD交换文件(*.DXF)|*.DXF|所有文件(*.*)|*.*"}));
         QCOMPARE(dialogs->messages, QStringList{"修改完毕！共修改图斑 2 个，请检查！"});
@@ -89,8 +87,8 @@ private slots:
     void parcelCheckWritesDrawingAndErrorsAndStaysOpen() {
         dialogs->openAnswers << Case("dxf-parcel-attrs/two-parcels/in/in.dxf");
         dialogs->saveAnswers << Temp("out.dxf");
-        Control<QPushButton>("Command3")->click();
-        Control<QPushButton>("Command4")->click();
+        program->Control<QPushButton>(form, "Command3")->click();
+        program->Control<QPushButton>(form, "Command4")->click();
         QCOMPARE(dialogs->filters.last(), QString("CAD交换文件(*.DXF)|*.DXF"));
         const QString errors = Temp("输出") + "/错误记录.txt";
         QCOMPARE(dialogs->messages,
@@ -104,28 +102,28 @@ private slots:
     }
 
     void groupOptionsAreRead() {
-        Control<QLineEdit>("Text4")->setText("510101");
-        Control<QLineEdit>("Text5")->setText("001");
-        Control<QLineEdit>("Text6")->setText("002");
-        Control<QLineEdit>("Text7")->setText("JA");
-        Control<QLineEdit>("Text9")->setText("04");
-        Control<QCheckBox>("Check1")->setChecked(true);
-        Control<QCheckBox>("Check2")->setChecked(true);
+        program->Control<QLineEdit>(form, "Text4")->setText("510101");
+        program->Control<QLineEdit>(form, "Text5")->setText("001");
+        program->Control<QLineEdit>(form, "Text6")->setText("002");
+        program->Control<QLineEdit>(form, "Text7")->setText("JA");
+        program->Control<QLineEdit>(form, "Text9")->setText("04");
+        program->Control<QCheckBox>(form, "Check1")->setChecked(true);
+        program->Control<QCheckBox>(form, "Check2")->setChecked(true);
         dialogs->openAnswers << Case("dxf-parcel-attrs/group-options/in/in.dxf");
         dialogs->saveAnswers << Temp("out.dxf");
-        Control<QPushButton>("Command3")->click();
-        Control<QPushButton>("Command4")->click();
+        program->Control<QPushButton>(form, "Command3")->click();
+        program->Control<QPushButton>(form, "Command4")->click();
         QCOMPARE(FileBytes(Temp("out.dxf")), FileBytes(Case("dxf-parcel-attrs/group-options/expected/out.dxf")));
         QCOMPARE(FileBytes(Temp("输出") + "/错误记录.txt"),
                  FileBytes(Case("dxf-parcel-attrs/group-options/expected/错误记录.txt")));
     }
 
     void nothingHappensWithoutInputOrOutput() {
-        Control<QPushButton>("Command2")->click();
+        program->Control<QPushButton>(form, "Command2")->click();
         QCOMPARE(dialogs->messages, QStringList{"请先选择要修改的DXF文件！"});
         dialogs->openAnswers << Case("dxf-landclass/default-codes/in/in.dxf");
-        Control<QPushButton>("Command1")->click();
-        Control<QPushButton>("Command2")->click();  // save dialog cancelled
+        program->Control<QPushButton>(form, "Command1")->click();
+        program->Control<QPushButton>(form, "Command2")->click();  // save dialog cancelled
         QCOMPARE(dialogs->messages.size(), 1);
         QVERIFY(form->isVisible());
         QVERIFY(QDir(Temp("")).entryList(QDir::Files).isEmpty());
@@ -134,8 +132,8 @@ private slots:
     void refusedInputKeepsTheWindowOpen() {
         dialogs->openAnswers << Temp("没有.dxf");
         dialogs->saveAnswers << Temp("out.dxf");
-        Control<QPushButton>("Command3")->click();
-        Control<QPushButton>("Command4")->click();
+        program->Control<QPushButton>(form, "Command3")->click();
+        program->Control<QPushButton>(form, "Command4")->click();
         QCOMPARE(dialogs->messages.size(), 1);
         QVERIFY2(dialogs->messages[0].contains("文件不存在"), qPrintable(dialogs->messages[0]));
         QVERIFY(!QFile::exists(Temp("out.dxf")));

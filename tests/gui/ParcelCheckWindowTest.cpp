@@ -22,10 +22,6 @@ class ParcelCheckWindowTest : public QObject {
     QPointer<MainWindow> main;
     QPointer<QWidget> form;
 
-    template <class T>
-    T* Control(const char* name) {
-        return form->findChild<T*>(name);
-    }
     QString LogFolder() const { return program->Path("地籍检查"); }
     static QString Fixture(const char* caseName) {
         return QString(ZELKANO_TEST_DATA) + "/cli/drawing/parcel-check/" + caseName + "/in/a.dxf";
@@ -45,22 +41,23 @@ private slots:
     void showsTheDesignedControls() {
         QCOMPARE(form->objectName(), QString("Form25"));
         QCOMPARE(form->windowTitle(), QString("3.10 宗地检查"));
-        QCOMPARE(Control<QGroupBox>("Frame1")->title(), QString("相邻宗地公共边匹配检查"));
-        QVERIFY(Control<QLabel>("Label1")->text().contains("宗地数最多不超过9999宗"));
+        QCOMPARE(program->Control<QGroupBox>(form, "Frame1")->title(), QString("相邻宗地公共边匹配检查"));
+        QVERIFY(program->Control<QLabel>(form, "Label1")->text().contains("宗地数最多不超过9999宗"));
         // The logs go into the output folder of this system, not into a folder on drive C.
-        QVERIFY(
-            Control<QLabel>("Label1")->text().contains("检查日志写入“8.其他应用 → 输出文件夹设置…”所选的输出文件夹"));
+        QVERIFY(program->Control<QLabel>(form, "Label1")
+                    ->text()
+                    .contains("检查日志写入“8.其他应用 → 输出文件夹设置…”所选的输出文件夹"));
         const std::pair<const char*, const char*> boxes[] = {
             {"Check1", "界址重复点检查：R ="}, {"Check2", "共边漏点检查"}, {"Check3", "交叉检查"}};
         for (const auto& [name, caption] : boxes) {
-            QCheckBox* box = Control<QCheckBox>(name);
+            QCheckBox* box = program->Control<QCheckBox>(form, name);
             QCOMPARE(box->text(), QString(caption));
             QVERIFY(box->isChecked());
             QVERIFY(!box->isEnabled());  // all three checks always run
         }
-        QCOMPARE(Control<QLineEdit>("Text1")->text(), QString("0.05"));
-        QCOMPARE(Control<QLabel>("Label2")->text(), QString("米"));
-        QCOMPARE(Control<QLabel>("Label3")->text(), QString("米"));
+        QCOMPARE(program->Control<QLineEdit>(form, "Text1")->text(), QString("0.05"));
+        QCOMPARE(program->Control<QLabel>(form, "Label2")->text(), QString("米"));
+        QCOMPARE(program->Control<QLabel>(form, "Label3")->text(), QString("米"));
         QStringList buttons;
         for (auto* b : form->findChildren<QPushButton*>()) buttons << b->text();
         buttons.sort();
@@ -69,9 +66,9 @@ private slots:
 
     void checkWritesTheLogsAndEndsLikeExitAll() {
         dialogs->openAnswers << Fixture("three-parcels");
-        Control<QPushButton>("Command1")->click();
+        program->Control<QPushButton>(form, "Command1")->click();
         QCOMPARE(dialogs->filters, QStringList{"CAD交换文件(*.DXF)|*.DXF|所有文件(*.*)|*.*"});
-        Control<QPushButton>("Command2")->click();
+        program->Control<QPushButton>(form, "Command2")->click();
         QCOMPARE(dialogs->messages,
                  QStringList{
                      "完毕！共发现宗地 3 宗，发现宗地漏点 1 个，宗地重复点 1 个，交叉线段 1 条，具体位置信息已发送至“" +
@@ -84,11 +81,11 @@ private slots:
     }
 
     void refusesWithoutClosingAndWritesNoLog() {
-        Control<QPushButton>("Command2")->click();  // nothing chosen yet
+        program->Control<QPushButton>(form, "Command2")->click();  // nothing chosen yet
         QCOMPARE(dialogs->messages, QStringList{"请先选择要检查的DXF文件！"});
         dialogs->openAnswers << Fixture("no-polyline");
-        Control<QPushButton>("Command1")->click();
-        Control<QPushButton>("Command2")->click();
+        program->Control<QPushButton>(form, "Command1")->click();
+        program->Control<QPushButton>(form, "Command2")->click();
         QCOMPARE(dialogs->messages.size(), 2);
         QVERIFY2(dialogs->messages[1].contains("没有多段线"), qPrintable(dialogs->messages[1]));
         QVERIFY(form->isVisible());
@@ -102,7 +99,7 @@ private slots:
             QFile file(LogFolder() + "/" + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        Control<QPushButton>("Command3")->click();
+        program->Control<QPushButton>(form, "Command3")->click();
         QCOMPARE(QDir(LogFolder()).entryList(QDir::Files), QStringList{"其他.txt"});
         QVERIFY(dialogs->messages.isEmpty());
         QVERIFY(form->isVisible());

@@ -193,11 +193,11 @@ private slots:
         QFETCH(QString, run);
         Program program;
         platform::SetOutputFolder(program.folder.path());
-        QMap<QString, QByteArray> original;
+        QMap<QString, QByteArray> inputBytes;
         for (const QString& input : inputs) {
             const QString name = QFileInfo(input).fileName();
             QVERIFY(QFile::copy(Golden(input), program.Path(name)));
-            original[name] = FileBytes(program.Path(name));
+            inputBytes[name] = FileBytes(program.Path(name));
             program.dialogs.openAnswers << program.Path(name);
         }
         for (const QString& save : saves) program.dialogs.saveAnswers << program.Path(save);
@@ -209,7 +209,7 @@ private slots:
 
         QCOMPARE(program.dialogs.messages.size(), 1);
         QVERIFY2(program.dialogs.messages[0].contains("输出文件就是输入文件"), qPrintable(program.dialogs.messages[0]));
-        for (auto it = original.cbegin(); it != original.cend(); ++it)
+        for (auto it = inputBytes.cbegin(); it != inputBytes.cend(); ++it)
             QCOMPARE(FileBytes(program.Path(it.key())), it.value());
         QCOMPARE(Entries(program.folder.path()), before);
     }
