@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             EncodeText(text, TextEncoding::Cp936, fuzz::kFileName);
         });
         const std::string lenient = DecodeText(input, encoding);
-        fuzz::Require(DecodeOwnedText(std::string(input), encoding) == lenient, "DecodeOwnedText and DecodeText agree");
         fuzz::Run([&] { EncodeText(lenient, encoding); });
     }
     return 0;

@@ -104,11 +104,6 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
     return out;
 }
 
-std::string DecodeOwnedText(std::string&& bytes, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8 || IsAscii(bytes)) return std::move(bytes);
-    return DecodeText(std::string_view(bytes), encoding);
-}
-
 namespace {
 
 // The 1-based line of a byte offset; CR LF, LF and a lone CR each end a line.

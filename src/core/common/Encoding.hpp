@@ -12,13 +12,10 @@ enum class TextEncoding { Cp936, Utf8 };
 
 // Decodes file bytes to UTF-8. Bytes that are not valid code page 936 become U+FFFD.
 std::string DecodeText(std::string_view bytes, TextEncoding encoding = TextEncoding::Cp936);
-// DecodeText for bytes that are not needed afterwards: ASCII and UTF-8 input is moved, not copied
-// (large downloads are mostly ASCII).
-std::string DecodeOwnedText(std::string&& bytes, TextEncoding encoding = TextEncoding::Cp936);
-
-// DecodeOwnedText for an input file that must be valid text in its encoding: bytes that are not
-// (a UTF-8 file read as code page 936, a binary file, broken UTF-8) are refused with InputError
-// naming the file and the line, rather than read as U+FFFD and carried into the output.
+// The text of an input file, which must be valid text in its encoding: bytes that are not (a UTF-8
+// file read as code page 936, a binary file, broken UTF-8, a NUL) are refused with InputError
+// naming the file and the line, rather than read as U+FFFD and carried into the output. ASCII and
+// UTF-8 input is moved, not copied (large downloads are mostly ASCII).
 std::string DecodeInputText(std::string&& bytes, TextEncoding encoding, const std::string& file);
 
 // Encodes UTF-8 text for a file. A character that code page 936 cannot represent is an error

@@ -70,14 +70,16 @@ private:
     bool replaceable_ = true;
 };
 
-}  // namespace
-
+// Refuses (InputError, kind Usage) a target that is one of the inputs, compared as files on disk:
+// the same path, another spelling of it, or a link to it.
 void RefuseOutputOverInput(const fs::path& target, const std::vector<fs::path>& inputs) {
     for (const auto& input : inputs)
         if (!input.empty() && SameFile(target, input))
             throw InputError("输出文件就是输入文件，写出会覆盖原始数据；请另选输出文件", DisplayName(target), 0,
                              ErrorKind::Usage);
 }
+
+}  // namespace
 
 OutputSet::OutputSet(TextEncoding encoding, std::vector<fs::path> inputs)
     : encoding_(encoding), inputs_(std::move(inputs)) {}
@@ -124,12 +126,6 @@ void OutputSet::Commit() {
         throw;
     }
     for (auto& backup : backups) backup.Drop();
-}
-
-std::vector<fs::path> OutputSet::Targets() const {
-    std::vector<fs::path> targets;
-    for (const auto& file : files_) targets.push_back(file->Target());
-    return targets;
 }
 
 }  // namespace zelkano

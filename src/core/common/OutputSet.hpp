@@ -35,8 +35,6 @@ public:
     // Writes every file or none. Throws InputError (kind Io) when a file cannot be written.
     void Commit();
 
-    std::vector<std::filesystem::path> Targets() const;
-
 private:
     void RefuseClash(const std::filesystem::path& target) const;
 
@@ -44,9 +42,5 @@ private:
     std::vector<std::filesystem::path> inputs_;
     std::vector<std::unique_ptr<TextFileWriter>> files_;
 };
-
-// Refuses (InputError, kind Usage) a target that is one of the inputs, compared as files on disk:
-// the same path, another spelling of it, or a link to it.
-void RefuseOutputOverInput(const std::filesystem::path& target, const std::vector<std::filesystem::path>& inputs);
 
 }  // namespace zelkano
