@@ -35,11 +35,10 @@ Action DefineBlockProcess(CLI::App& command) {
         const BlockResult result =
             BlockProcess({lab, line, boundary, InputName(o->lab), InputName(o->line), InputName(o->boundary)},
                          {NumberOf(o->stateLimit), NumberOf(o->collectiveLimit)});
-        // The window proposes the input names with their extensions replaced; the stem, not a
-        // count of characters, so that "nx/lin1" gives "nx/lin1.lin" and never leaves its folder.
-        const std::string xy = o->xy.empty() ? std::filesystem::path(o->lab).replace_extension(".xy").string() : o->xy;
-        const std::string lin =
-            o->lin.empty() ? std::filesystem::path(o->line).replace_extension(".lin").string() : o->lin;
+        // The names the window proposes, unless others are given.
+        const BlockOutputNames proposed = ProposedBlockOutputs(o->lab, o->line);
+        const std::string xy = o->xy.empty() ? proposed.xy : o->xy;
+        const std::string lin = o->lin.empty() ? proposed.lin : o->lin;
         const auto folder = result.reports.empty() ? std::filesystem::path() : PrepareOutDir(o->outDir);
         RunOutputs outputs(context, {o->lab, o->line, o->boundary});
         outputs.AddLines(xy, result.xyLines);

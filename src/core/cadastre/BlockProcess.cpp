@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <filesystem>
 #include <unordered_map>
 
 #include "core/cadastre/ExchangeSort.hpp"
@@ -324,6 +325,11 @@ BlockResult BlockProcess(const BlockInputs& in, const BlockOptions& options) {
         result.message += line;
     }
     return result;
+}
+
+BlockOutputNames ProposedBlockOutputs(const std::string& lab, const std::string& line) {
+    return {std::filesystem::path(lab).replace_extension(".xy").string(),
+            std::filesystem::path(line).replace_extension(".lin").string()};
 }
 
 }  // namespace zelkano

@@ -57,6 +57,15 @@ struct BlockResult : ToolResult {
     std::vector<std::string> shortInformationLines;
 };
 
+// The xy and lin files proposed for a block: the lab and line files' names with their extensions
+// replaced ("blk.lab" → "blk.xy", "nx/lin1" → "nx/lin1.lin"). Replacing the stem's extension, not a
+// count of characters, keeps a name without extension in its folder, and the two proposals never
+// name one file.
+struct BlockOutputNames {
+    std::string xy, lin;
+};
+BlockOutputNames ProposedBlockOutputs(const std::string& lab, const std::string& line);
+
 // Throws InputError for what the run refuses: an empty lab file, more than 5000 parcels, a vertex
 // count outside 0…32767 or more vertices dealt than the table holds, a sequence number outside
 // the 16-bit range, more findings of one kind than its table holds.

@@ -29,10 +29,9 @@ void BlockProcessWindow::ChooseInputs() {
 
 void BlockProcessWindow::Process() {
     const BlockOptions options{NumberIn(ui_->Text1, ui_->Label3->text()), NumberIn(ui_->Text2, ui_->Label5->text())};
-    // The proposals carry the extension: a bare "blk" for both would let the lin file replace the
-    // xy file of the same block.
-    const std::string xyProposal = WithoutLastChars(FromQ(lab_), 4) + ".xy";
-    const std::string linProposal = WithoutLastChars(FromQ(line_), 5) + ".lin";
+    const BlockOutputNames proposed = ProposedBlockOutputs(FromQ(lab_), FromQ(line_));
+    const std::string& xyProposal = proposed.xy;
+    const std::string& linProposal = proposed.lin;
     const QString folder = OutputFolder();
     const auto xy = OutputPath(ChooseSaveFile("界址点成果文件(*.xy)|*.xy", ToQ(xyProposal)), xyProposal, folder);
     const auto lin = OutputPath(ChooseSaveFile("宗地连线文件(*.lin)|*.lin", ToQ(linProposal)), linProposal, folder);
