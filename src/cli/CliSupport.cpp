@@ -15,7 +15,14 @@ std::string InputName(const std::string& path) { return path == "-" ? "标准输
 
 std::string OutputName(const std::string& path) { return path == "-" ? "标准输出" : path; }
 
+std::vector<std::string>& InputsRead() {
+    // One command runs on one thread; a thread of its own keeps the tests' runs apart too.
+    thread_local std::vector<std::string> inputs;
+    return inputs;
+}
+
 std::string ReadInput(const std::string& path) {
+    InputsRead().push_back(InputName(path));
     if (path == "-") return ReadStandardInput();
     return ReadFileBytes(path);
 }

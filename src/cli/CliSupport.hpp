@@ -63,6 +63,9 @@ std::string InputName(const std::string& path);
 std::string OutputName(const std::string& path);
 // Input file bytes; "-" reads standard input.
 std::string ReadInput(const std::string& path);
+// The inputs that ReadInput has read on this thread since the list was last cleared: the files
+// that a run which ran out of memory names.
+std::vector<std::string>& InputsRead();
 // The decoded text of an input; bytes that are not valid in the input encoding are refused at
 // their line.
 std::string ReadInputText(const CliContext& context, const std::string& path);

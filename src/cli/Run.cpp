@@ -253,13 +253,14 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
                 line.emplace(err);
                 scope.emplace([&line](double done, const std::string& stage) { return line->Show(done, stage); });
             }
+            InputsRead().clear();
             action(context);
             return context.inputLeftUnread ? kExitLeftUnread : kExitDone;
         } catch (const InputError& e) {
             err << e.what() << '\n';
             return e.Kind() == ErrorKind::Usage ? kExitUsage : kExitRefused;
         } catch (const std::bad_alloc&) {
-            err << "内存不足，无法处理这么大的输入\n";
+            err << OutOfMemoryError(InputsRead()).what() << '\n';
             return kExitRefused;
         } catch (const std::exception& e) {
             err << "出错：" << e.what() << '\n';

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <thread>
 
 #include "WindowTestSupport.hpp"
@@ -91,6 +92,9 @@ private slots:
                                                      << "输出文件就是输入文件";
         QTest::newRow("the same file named twice") << "twice"
                                                    << "同一个文件被指定为两个输出";
+        // Memory runs out on the worker: the refusal names the input, not "std::bad_alloc".
+        QTest::newRow("out of memory") << "memory"
+                                       << "in.dat”：内存不足";
     }
     void aRunThatStopsWritesNothing() {
         QFETCH(QString, stop);
@@ -108,6 +112,7 @@ private slots:
             // Through another spelling of the path: the set compares files, not names.
             if (stop == "over-input") outputs.AddLines(FromQ(program.folder.path() + "/./in.dat"), {"x"});
             if (stop == "twice") outputs.AddLines(FromQ(program.Path("new.dat")), {"x"});
+            if (stop == "memory") throw std::bad_alloc();
             return ToolResult{};
         };
         probe->button->click();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelkano {
 
@@ -40,6 +41,10 @@ private:
 // would add lines (entities of a drawing, records of a point file) that nobody typed. Refuses
 // (InputError, kind Usage) naming the field as the window calls it.
 void RefuseLineBreak(std::string_view typed, const std::string& field);
+
+// The refusal of a run that ran out of memory, naming the inputs it was working on (a tool's memory
+// grows with its input, so the input is what the user can change); kind Capacity.
+InputError OutOfMemoryError(const std::vector<std::string>& inputs);
 
 // "文件“a.dat”第 12 行：message", "文件“a.dat”：message" or just the message.
 std::string DescribeInputError(const std::string& message, const std::string& file, std::size_t line);

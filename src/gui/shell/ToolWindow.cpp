@@ -16,6 +16,7 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <new>
 
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
@@ -87,6 +88,8 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept 
         // The user stopped the run; nothing was written and there is nothing to report.
     } catch (const InputError& e) {
         Dialogs().Message(parent, kProgramTitle, QString::fromUtf8(e.what()), MessageIcon::Warning);
+    } catch (const std::bad_alloc&) {
+        Dialogs().Message(parent, kProgramTitle, QString::fromUtf8(OutOfMemoryError({}).what()), MessageIcon::Warning);
     } catch (const std::exception& e) {
         Dialogs().Message(parent, kProgramTitle, "出错：" + QString::fromUtf8(e.what()), MessageIcon::Warning);
     } catch (...) {
@@ -123,6 +126,8 @@ QString ToolWindow::ChooseSaveFile(const QString& filter, const QString& default
 
 void ToolWindow::RunCommitted(const QString& label, std::vector<std::filesystem::path> inputs,
                               const std::function<const ToolResult&(OutputSet&)>& work) {
+    std::vector<std::string> inputNames;
+    for (const auto& input : inputs) inputNames.push_back(DisplayName(input));
     OutputSet outputs(TextEncoding::Cp936, std::move(inputs));
     QProgressDialog progress(label, "取消", 0, 0, this);  // a busy bar until the first report
     progress.setWindowTitle(kProgramTitle);
@@ -161,6 +166,8 @@ void ToolWindow::RunCommitted(const QString& label, std::vector<std::filesystem:
             // A tool whose loops do not report is stopped here, before anything is written.
             if (cancelled->load()) throw Cancelled();
             outputs.Commit();
+        } catch (const std::bad_alloc&) {
+            *failure = std::make_exception_ptr(OutOfMemoryError(inputNames));
         } catch (...) {
             *failure = std::current_exception();
         }
