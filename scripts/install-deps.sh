@@ -12,6 +12,8 @@ packages=(
   libicu-dev libcli11-dev
   # GUI: Qt 6 Widgets, Network, SerialPort and the Designer form compiler
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+  # Qt's own dialogs and buttons in Chinese
+  qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
@@ -26,9 +28,6 @@ if [[ "${1:-}" == "--bench" ]]; then
   packages+=(mawk proj-bin coreutils time)
 fi
 
-SUDO=""
-if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
-
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -37,6 +36,16 @@ if [[ ${#missing[@]} -eq 0 ]]; then
   echo "install-deps: all packages present"
   exit 0
 fi
+# As root apt-get runs directly, otherwise through sudo.
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: not root and sudo is missing; as root run: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
+
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

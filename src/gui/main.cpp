@@ -4,6 +4,7 @@
 
 #include "core/common/OutputFile.hpp"
 #include "gui/shell/MainWindow.hpp"
+#include "gui/shell/ProgramLanguage.hpp"
 #include "gui/shell/WindowManager.hpp"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zelkano");
     QApplication::setOrganizationName("Zelkano");
+    zelkano::gui::UseChineseEverywhere(app);
     // The windows were laid out for a 9-point Chinese system font.
     QFont font = QApplication::font();
     font.setPointSize(9);

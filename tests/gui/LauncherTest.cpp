@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -12,6 +13,7 @@
 #include "ScriptedDialogs.hpp"
 #include "gui/shell/LaunchTable.hpp"
 #include "gui/shell/MainWindow.hpp"
+#include "gui/shell/ProgramLanguage.hpp"
 #include "gui/shell/ToolWindow.hpp"
 #include "gui/shell/WindowManager.hpp"
 #include "platform/Settings.hpp"
@@ -83,7 +85,46 @@ private slots:
         }
         QCOMPARE(Button("Command14")->geometry(), QRect(320, 349, 75, 35));
         QVERIFY(!main->findChild<QLabel*>("Label1")->text().isEmpty());
-        QTRY_VERIFY(main->findChild<QLabel*>("Label2")->text() != "本机当前时间");
+        // The clock is Chinese under any locale (the tests run under C.UTF-8).
+        QTRY_VERIFY(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2} \\d\\d:\\d\\d:\\d\\d星期[一二三四五六日]$")
+                        .match(main->findChild<QLabel*>("Label2")->text())
+                        .hasMatch());
+    }
+
+    // An entry whose window is not built yet is disabled with a tip; the others work.
+    void entriesOfToolsNotBuiltYetAreDisabledWithATip() {
+        const WindowRegistry registry = AllWindows();
+        for (const MenuEntry& entry : MenuEntries()) {
+            if (entry.submenu || entry.window == nullptr) continue;
+            const bool built = registry.Find(QString::fromUtf8(entry.window)) != nullptr;
+            QCOMPARE(MenuItem(entry.name)->isEnabled(), built);
+            QCOMPARE(MenuItem(entry.name)->toolTip() == kNotBuiltTip, !built);
+        }
+        for (const ButtonEntry& entry : QuickLaunchButtons()) {
+            if (entry.window == nullptr) continue;
+            const bool built = registry.Find(QString::fromUtf8(entry.window)) != nullptr;
+            QCOMPARE(Button(entry.name)->isEnabled(), built);
+            QCOMPARE(Button(entry.name)->toolTip() == kNotBuiltTip, !built);
+        }
+    }
+
+    // Qt's own buttons are Chinese whatever the locale; a short message keeps its title whole.
+    void qtDialogsSpeakChineseAndMessageTitlesHaveRoom() {
+        QVERIFY(UseChineseEverywhere(*qApp));
+        QMessageBox box(QMessageBox::Information, "Zelkano", "完毕！", QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("确定"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("取消"));
+
+        SetDialogs(nullptr);  // the platform's own message box
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown) return;
+            width = shown->width();
+            shown->accept();
+        });
+        Dialogs().Message(main, "Zelkano", "完毕！", MessageIcon::Information);
+        QVERIFY2(width >= main->fontMetrics().horizontalAdvance("Zelkano") + 160, qPrintable(QString::number(width)));
     }
 
     void entriesWithoutAWindowDoNothing() {
@@ -174,9 +215,11 @@ private slots:
     }
 
     void fileFiltersKeepTheirTextAndMatchEitherCase() {
+        // Each pattern shown once: the caption's own list gives way to the patterns that match.
         QCOMPARE(QtFileFilter("经纬坐标文件(*.TXT)|*.TXT|所有文件(*.*)|*.*"),
-                 QString("经纬坐标文件(*.TXT) (*.TXT *.txt);;所有文件(*.*) (*)"));
-        QCOMPARE(QtFileFilter("CASS展点文件(*.dat)|*.dat"), QString("CASS展点文件(*.dat) (*.dat *.DAT)"));
+                 QString("经纬坐标文件(*.TXT *.txt);;所有文件(*)"));
+        QCOMPARE(QtFileFilter("CASS展点文件(*.dat)|*.dat"), QString("CASS展点文件(*.dat *.DAT)"));
+        QCOMPARE(QtFileFilter("点之记|*.txt;*.doc"), QString("点之记 (*.txt *.TXT *.doc *.DOC)"));
     }
 };
 

@@ -89,12 +89,14 @@ void MainWindow::BuildMenus() {
         if (entry.submenu) {
             QMenu* menu = parent ? parent->addMenu(entry.caption) : menuBar()->addMenu(entry.caption);
             menu->setObjectName(entry.name);
+            menu->setToolTipsVisible(true);  // the "not built yet" tips of disabled items
             menu->menuAction()->setObjectName(entry.name);
             submenus.insert(entry.name, menu);
             continue;
         }
         QAction* action = parent->addAction(entry.caption);
         action->setObjectName(entry.name);
+        MarkIfNotBuilt(*action, entry.window);
         connect(action, &QAction::triggered, this,
                 [this, &entry] { RunGuarded(this, [&] { Launch(entry.window, entry.closesMain); }); });
     }
@@ -112,9 +114,19 @@ void MainWindow::BuildButtons(QWidget* client) {
         button->setObjectName(entry.name);
         button->setGeometry(TwipsToPixels(entry.left), TwipsToPixels(entry.top), TwipsToPixels(entry.width),
                             TwipsToPixels(entry.height));
+        MarkIfNotBuilt(*button, entry.window);
         connect(button, &QPushButton::clicked, this,
                 [this, &entry] { RunGuarded(this, [&] { Launch(entry.window, false); }); });
     }
+}
+
+// A menu item or button whose window is not built yet is shown disabled, with a tip saying so,
+// rather than doing nothing when clicked. Entries without a window have no action by design.
+template <typename Control>
+void MainWindow::MarkIfNotBuilt(Control& control, const char* window) const {
+    if (window == nullptr || windows_.IsBuilt(QString::fromUtf8(window))) return;
+    control.setEnabled(false);
+    control.setToolTip(kNotBuiltTip);
 }
 
 void MainWindow::Launch(const char* window, bool closesMain) {
@@ -130,6 +142,9 @@ void MainWindow::ChooseOutputFolder() {
     Dialogs().Message(this, kProgramTitle, "输出文件夹已设为：\n" + folder, MessageIcon::Information);
 }
 
-void MainWindow::Tick() { clock_->setText(ClockText(QDateTime::currentDateTime(), QLocale::system())); }
+// Every window of the program is Chinese, so the clock is too, whatever the system's locale.
+void MainWindow::Tick() {
+    clock_->setText(ClockText(QDateTime::currentDateTime(), QLocale(QLocale::Chinese, QLocale::China)));
+}
 
 }  // namespace zelkano::gui

@@ -18,6 +18,8 @@ public:
 
     // Shows the window with that object name; nullptr when no such window is built.
     QWidget* Open(const QString& name);
+    // Whether a window with that object name is built (registered).
+    bool IsBuilt(const QString& name) const { return registry_.Find(name) != nullptr; }
     // The open window with that object name, or nullptr.
     QWidget* Find(const QString& name) const;
 
