@@ -92,12 +92,15 @@ prepare_corpus() {
 mkdir -p "$build/crashes" "$build/logs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# Seconds one input may take before it counts as a hang. libFuzzer measures wall time, so a run
+# beside other work (or under nice) needs more: ZELKANO_FUZZ_TIMEOUT=300.
+timeout="${ZELKANO_FUZZ_TIMEOUT:-25}"
 total_runs=0
 for target in "${targets[@]}"; do
   binary="$build/bin/fuzz_$target"
   [[ -x "$binary" ]] || { echo "fuzz: no target $target" >&2; exit 2; }
   prepare_corpus "$target"
-  options=(-max_len=4096 -timeout=25 -rss_limit_mb=2048 -max_total_time="$seconds" -print_final_stats=1
+  options=(-max_len=4096 -timeout="$timeout" -rss_limit_mb=2048 -max_total_time="$seconds" -print_final_stats=1
            -artifact_prefix="$build/crashes/$target-")
   dict="$(dictionary "$target")"
   if [[ -n "$dict" ]]; then options+=(-dict="$dict"); fi
