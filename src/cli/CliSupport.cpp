@@ -155,10 +155,4 @@ std::string FolderShown(const std::filesystem::path& folder) {
     return text;
 }
 
-std::filesystem::path ProgramFolder() {
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : self.parent_path();
-}
-
 }  // namespace zelkano::cli

@@ -133,7 +133,4 @@ std::filesystem::path PrepareOutDir(const std::string& outDir);
 // A folder as messages show it: absolute, with a final separator.
 std::string FolderShown(const std::filesystem::path& folder);
 
-// The folder of the running program (data files such as F2J.txt live beside it).
-std::filesystem::path ProgramFolder();
-
 }  // namespace zelkano::cli

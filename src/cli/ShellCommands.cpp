@@ -4,6 +4,7 @@
 #include "cli/Commands.hpp"
 #include "core/common/Angle.hpp"
 #include "core/common/CharTable.hpp"
+#include "core/common/DataFiles.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
 
@@ -54,10 +55,11 @@ Action DefineFanjian(CLI::App& command) {
     group->add_option("--to-simplified", o->toSimplified, "要转为简体的繁体文字");
     group->add_option("--to-traditional", o->toTraditional, "要转为繁体的简体文字");
     group->require_option(1);
-    command.add_option("--table", o->table, "繁简对照表文件（默认：程序所在文件夹中的 F2J.txt）");
+    command.add_option("--table", o->table,
+                       "繁简对照表文件（默认：程序所在文件夹中的 F2J.txt，其次为安装的 " ZELKANO_DATA_DIR "/F2J.txt）");
     command.footer("按对照表逐字转换，表中没有的字原样保留；找不到对照表时文字原样输出，并在标准错误上警告。");
     return [o](const CliContext& context) {
-        const auto path = o->table.empty() ? ProgramFolder() / "F2J.txt" : std::filesystem::path(o->table);
+        const auto path = o->table.empty() ? DataFile("F2J.txt") : std::filesystem::path(o->table);
         const auto table = LoadF2JTable(path);
         if (!table) context.err << "警告：未找到繁简对照表“" << path.string() << "”，文字原样输出\n";
         const CharTable& t = table ? *table : CharTable();
