@@ -2,6 +2,8 @@
 // command names the window it mirrors and the caption that window opens under), the main window's
 // launch table, the window registry and the windows' own titles. A window renamed in one place
 // and not in the others, or built but left unreachable, fails here.
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QtTest>
 
 #include <memory>
@@ -16,7 +18,7 @@
 namespace zelkano::gui {
 namespace {
 
-// Windows that launch entries name but that are not built yet: their entries do nothing.
+// Windows that launch entries name but that are not built yet: their entries are disabled.
 // clang-format off
 const std::set<QString> kNotBuiltYet = {
     "Form4", "Form5", "Form6", "Form7", "Form8", "Form12", "Form13", "Form14", "Form15", "Form19", "Form20",
@@ -69,6 +71,23 @@ private slots:
     void everyLaunchEntryNamesARegisteredWindowOrOneNotBuiltYet() {
         for (const QString& name : LaunchedWindows())
             QVERIFY2(registry.Find(name) || kNotBuiltYet.count(name), qPrintable(name));
+    }
+
+    // A screen reader names each frame, button and option by its own caption, never by the title
+    // of the frame around it, and reads a caption split over two lines as one.
+    void everyFrameButtonAndOptionHasItsOwnAccessibleName() {
+        for (const QString& name : registry.Names()) {
+            QWidget* window = windows->Open(name);
+            for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+                const QString title = frame->title().isEmpty() ? frame->objectName() : frame->title();
+                QCOMPARE(frame->accessibleName(), title);
+            }
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                const QString spoken = button->accessibleName();
+                QVERIFY2(!spoken.isEmpty() && !spoken.contains('\n'), qPrintable(name + ": " + button->objectName()));
+                if (!button->text().isEmpty()) QCOMPARE(spoken, QString(button->text()).remove('\n').remove('&'));
+            }
+        }
     }
 
     void everyRegisteredWindowIsLaunchedAndTitledUnderItsName() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -36,6 +37,26 @@ void ToolWindow::FinishSetup(bool centre) {
     setFixedSize(size());
     if (centre) CentreOnScreen(*this);
     ConnectExitButtons();
+    NameControlsForAssistiveTechnology(*this);
+}
+
+// A screen reader announces a control by its accessible name; without one, Qt falls back to the
+// title of the enclosing group box, so a frame inside a frame, or an option, would be announced
+// with its parent's title. Every frame is named by its own title, every button and option by its
+// caption (either by its object name when it has none), without the line break that splits a long
+// caption over two lines and without the mnemonic marker.
+void NameControlsForAssistiveTechnology(QWidget& window) {
+    for (QGroupBox* frame : window.findChildren<QGroupBox*>()) {
+        if (!frame->accessibleName().isEmpty()) continue;
+        frame->setAccessibleName(frame->title().isEmpty() ? frame->objectName() : frame->title());
+    }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->accessibleName().isEmpty()) continue;
+        QString caption = button->text();
+        caption.remove(QLatin1Char('\n'));
+        caption.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+        button->setAccessibleName(caption.isEmpty() ? button->objectName() : caption);
+    }
 }
 
 void CentreOnScreen(QWidget& window) {

@@ -130,6 +130,8 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept;
 
 // Moves a window to the centre of the screen, measured on its outer frame.
 void CentreOnScreen(QWidget& window);
+// Gives every frame, button and option of the window its own accessible name (FinishSetup calls it).
+void NameControlsForAssistiveTechnology(QWidget& window);
 
 // A text input file decoded strictly: bytes that are not valid code page 936 text are refused
 // (InputError naming the file and the line) rather than carried into the output as U+FFFD.
