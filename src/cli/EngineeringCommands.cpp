@@ -12,9 +12,7 @@
 namespace zelkano::cli {
 namespace {
 
-void PrintField(std::ostream& out, std::string_view label, std::string_view text) {
-    out << label << text << '\n';
-}
+void PrintField(std::ostream& out, std::string_view label, std::string_view text) { out << label << text << '\n'; }
 
 // A typed field: the text of a number option (empty when the option is not given, which reads 0).
 struct Typed {
@@ -53,10 +51,9 @@ Action DefineStationForward(CLI::App& command) {
                               {"--prism-height", &o->prism, "镜高，米", false}});
     command.footer("显示前视点的 X=、Y=、H = 和 ΔH=（前视点高程减测站高程），三位小数。");
     return [o](const CliContext& context) {
-        const StationForwardTexts t =
-            StationForwardFields({o->x.Value(), o->y.Value(), o->h.Value(), o->i.Value()},
-                                 {o->backX.Value(), o->backY.Value(), o->left.Value(), o->zenith.Value(),
-                                  o->slope.Value(), o->prism.Value()});
+        const StationForwardTexts t = StationForwardFields({o->x.Value(), o->y.Value(), o->h.Value(), o->i.Value()},
+                                                           {o->backX.Value(), o->backY.Value(), o->left.Value(),
+                                                            o->zenith.Value(), o->slope.Value(), o->prism.Value()});
         PrintField(context.out, "X=", t.x);
         PrintField(context.out, "Y=", t.y);
         PrintField(context.out, "H =", t.h);
@@ -81,9 +78,9 @@ Action DefineStationInverse(CLI::App& command) {
         "显示平距=、斜距=、ΔH=（棱镜高出仪器横轴的高差），三位小数；竖角=（盘左天顶距）、倒镜=（盘右）"
         "和方位角=（测站到前视点），度分秒值，六位小数。");
     return [o](const CliContext& context) {
-        const StationInverseTexts t = StationInverseFields({o->x.Value(), o->y.Value(), o->h.Value(), o->i.Value()},
-                                                           {o->targetX.Value(), o->targetY.Value(),
-                                                            o->targetH.Value(), o->prism.Value()});
+        const StationInverseTexts t =
+            StationInverseFields({o->x.Value(), o->y.Value(), o->h.Value(), o->i.Value()},
+                                 {o->targetX.Value(), o->targetY.Value(), o->targetH.Value(), o->prism.Value()});
         PrintField(context.out, "平距=", t.horizontalDistance);
         PrintField(context.out, "斜距=", t.slopeDistance);
         PrintField(context.out, "ΔH=", t.dh);
@@ -124,7 +121,10 @@ Action DefineTwoPointCorrection(CLI::App& command) {
         Typed heightLimit{"5"}, lengthLimit{"1000"};
     };
     auto o = std::make_shared<Options>();
-    command.add_option("IN", o->input, "DAT 文件：前四行依次为基点原坐标 A、基点新坐标 A'、参考点原坐标 B、参考点新坐标 B'，其后为待纠正的点")
+    command
+        .add_option(
+            "IN", o->input,
+            "DAT 文件：前四行依次为基点原坐标 A、基点新坐标 A'、参考点原坐标 B、参考点新坐标 B'，其后为待纠正的点")
         ->required();
     AddNumberOption(command, "--height-limit", o->heightLimit.text, "旋转基线高差较差限值，厘米")->default_str("5");
     AddNumberOption(command, "--length-limit", o->lengthLimit.text, "限制长度差比例 1/N 的 N（大于 0）")
@@ -135,9 +135,8 @@ Action DefineTwoPointCorrection(CLI::App& command) {
                    "和伸缩比；检核超限只警告，照常纠正。空行跳过。");
     return [o](const CliContext& context) {
         const auto target = PrepareOutDir(o->outDir) / kTwoPointResultFile;
-        const TwoPointResult r =
-            TwoPointCorrection(ReadInputLines(context, o->input), InputName(o->input),
-                               {o->heightLimit.Value(), o->lengthLimit.Value()});
+        const TwoPointResult r = TwoPointCorrection(ReadInputLines(context, o->input), InputName(o->input),
+                                                    {o->heightLimit.Value(), o->lengthLimit.Value()});
         RunOutputs outputs(context, {o->input});
         outputs.AddLines(target, r.lines);
         outputs.Commit();
@@ -171,8 +170,8 @@ struct CurveOptions {
     TurnSide side = TurnSide::Right;
 
     CurveParameters Parameters() const {
-        return {zhX.Value(),  zhY.Value(),    zhKm.Value(), zhM.Value(), hzKm.Value(),
-                hzM.Value(),  radius.Value(), side,         azimuth.Value()};
+        return {zhX.Value(), zhY.Value(),    zhKm.Value(), zhM.Value(),    hzKm.Value(),
+                hzM.Value(), radius.Value(), side,         azimuth.Value()};
     }
 };
 

@@ -57,15 +57,16 @@ private slots:
         QWidget* w = program.windows->Open("测站计算");
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("2.1 测站计算"));
-        CheckDesign(program, w,
-                    {{"Frame1", "坐标正算"},   {"Frame2", "坐标反算"},   {"Label1", "测站"},     {"Label6", "后视"},
-                     {"Label9", "前视"},       {"Label10", "左角"},      {"Label11", "竖角"},    {"Label12", "斜距"},
-                     {"Label13", "镜高"},      {"Label14", "前视"},      {"Label17", "H ="},     {"Label18", "ΔH"},
-                     {"Label28", "V="},        {"Label29", "平距"},      {"Label32", "竖角"},    {"Label33", "倒镜"},
-                     {"Label34", "方位角"},    {"Label35", "水平角"},    {"Label36", "圆周补角"}, {"Label37", "倒镜"},
-                     {"Command1", "推算"},     {"Command2", "清除"},     {"Command3", "推算"},   {"Command4", "清除"},
-                     {"Command5", "清除"},     {"Command6", "退出本模块"}, {"Command7", "退出Zelkano"},
-                     {"Command8", "退出所有"}});
+        CheckDesign(program, w, {{"Frame1", "坐标正算"},  {"Frame2", "坐标反算"},     {"Label1", "测站"},
+                                 {"Label6", "后视"},      {"Label9", "前视"},         {"Label10", "左角"},
+                                 {"Label11", "竖角"},     {"Label12", "斜距"},        {"Label13", "镜高"},
+                                 {"Label14", "前视"},     {"Label17", "H ="},         {"Label18", "ΔH"},
+                                 {"Label28", "V="},       {"Label29", "平距"},        {"Label32", "竖角"},
+                                 {"Label33", "倒镜"},     {"Label34", "方位角"},      {"Label35", "水平角"},
+                                 {"Label36", "圆周补角"}, {"Label37", "倒镜"},        {"Command1", "推算"},
+                                 {"Command2", "清除"},    {"Command3", "推算"},       {"Command4", "清除"},
+                                 {"Command5", "清除"},    {"Command6", "退出本模块"}, {"Command7", "退出Zelkano"},
+                                 {"Command8", "退出所有"}});
         for (int i = 1; i <= 31; ++i)
             QCOMPARE(program.Control<QLineEdit>(w, QString("Text%1").arg(i).toUtf8())->text(), QString());
     }
@@ -74,8 +75,16 @@ private slots:
         Program program;
         QWidget* w = program.windows->Open("测站计算");
         Type(program, w,
-             {{"Text1", "1000"}, {"Text2", "2000"}, {"Text3", "50"}, {"Text4", "1.5"}, {"Text5", "1100"},
-              {"Text6", "2000"}, {"Text7", "45.3"}, {"Text8", "90"}, {"Text9", "100"}, {"Text10", "1.2"}});
+             {{"Text1", "1000"},
+              {"Text2", "2000"},
+              {"Text3", "50"},
+              {"Text4", "1.5"},
+              {"Text5", "1100"},
+              {"Text6", "2000"},
+              {"Text7", "45.3"},
+              {"Text8", "90"},
+              {"Text9", "100"},
+              {"Text10", "1.2"}});
         Click(program, w, "Command1");
         QCOMPARE(Texts(program, w, {"Text11", "Text12", "Text13", "Text14"}),
                  (QStringList{"1070.091", "2071.325", "50.300", "0.300"}));
@@ -112,8 +121,13 @@ private slots:
         Program program;
         QWidget* w = program.windows->Open("测站计算");
         Type(program, w,
-             {{"Text1", "1000"}, {"Text2", "2000"}, {"Text5", "11OO"}, {"Text6", "2000"}, {"Text7", "90"},
-              {"Text8", "90"}, {"Text9", "100"}});
+             {{"Text1", "1000"},
+              {"Text2", "2000"},
+              {"Text5", "11OO"},
+              {"Text6", "2000"},
+              {"Text7", "90"},
+              {"Text8", "90"},
+              {"Text9", "100"}});
         Click(program, w, "Command1");
         Type(program, w, {{"Text15", "0"}, {"Text16", "0"}, {"Text19", "1"}, {"Text20", "1"}, {"Text21", "h"}});
         Click(program, w, "Command3");
@@ -241,8 +255,17 @@ private slots:
         Program program;
         QWidget* w = program.windows->Open("平曲线计算");
         Type(program, w,
-             {{"Text1", "1000"}, {"Text2", "2000"}, {"Text3", "0"}, {"Text4", "100"}, {"Text5", "0"}, {"Text6", "160"},
-              {"Text7", "500"}, {"Text8", "20"}, {"Text9", "80"}, {"Text10", "stale"}, {"Text11", "stale"}});
+             {{"Text1", "1000"},
+              {"Text2", "2000"},
+              {"Text3", "0"},
+              {"Text4", "100"},
+              {"Text5", "0"},
+              {"Text6", "160"},
+              {"Text7", "500"},
+              {"Text8", "20"},
+              {"Text9", "80"},
+              {"Text10", "stale"},
+              {"Text11", "stale"}});
         Click(program, w, "Command1");  // no turn chosen: a message and no stale result
         QCOMPARE(program.dialogs.messages, QStringList{"请先选择线路转向（左或右）！"});
         QCOMPARE(Texts(program, w, {"Text10", "Text11"}), (QStringList{"", ""}));

@@ -24,10 +24,10 @@ namespace zelkano {
 enum class TurnSide { Left, Right };
 
 struct CurveParameters {
-    double zhX = 0, zhY = 0;  // "ZH点X:", "ZH点Y:"
-    double zhKm = 0, zhM = 0;  // "ZH点桩号K" … "+" …
-    double hzKm = 0, hzM = 0;  // "HZ点桩号K" … "+" …
-    double radius = 0;         // "半径:"
+    double zhX = 0, zhY = 0;          // "ZH点X:", "ZH点Y:"
+    double zhKm = 0, zhM = 0;         // "ZH点桩号K" … "+" …
+    double hzKm = 0, hzM = 0;         // "HZ点桩号K" … "+" …
+    double radius = 0;                // "半径:"
     TurnSide side = TurnSide::Right;  // "线路转向角": the route's turn
     double azimuthDms = 0;            // "切线方位角:" ZH→JD, packed DMS (0: due north)
 };

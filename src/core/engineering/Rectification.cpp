@@ -39,8 +39,7 @@ std::optional<double> HeightOf(const std::string& text, const std::string& fileN
 
 PointLine SplitPointLine(std::string_view text, std::size_t line, const std::string& fileName) {
     const std::optional<DatFields> fields = SplitDatLine(text);
-    if (!fields)
-        throw InputError("少于四个逗号；每行应为 点号,编码,Y(东坐标),X(北坐标),Z(高程)", fileName, line);
+    if (!fields) throw InputError("少于四个逗号；每行应为 点号,编码,Y(东坐标),X(北坐标),Z(高程)", fileName, line);
     PointLine p;
     p.line = line;
     p.prefix = (*fields)[0] + "," + (*fields)[1] + ",";
@@ -92,8 +91,7 @@ std::string ControlLine(const PointLine& p) {
 }  // namespace
 
 TwoPointResult TwoPointCorrection(const LineList& lines, const std::string& fileName, const TwoPointOptions& options) {
-    if (!(options.lengthDenominator > 0))
-        throw InputError("限制长度差比例 1/N 的 N 必须大于 0");
+    if (!(options.lengthDenominator > 0)) throw InputError("限制长度差比例 1/N 的 N 必须大于 0");
     TwoPointResult result;
     const std::size_t read = std::min(lines.size(), kTwoPointLineCapacity);
 
@@ -108,7 +106,8 @@ TwoPointResult TwoPointCorrection(const LineList& lines, const std::string& file
     const double c = options.heightLimitCm;
     const double shiftA = a2.z.value_or(0) - a.z.value_or(0), shiftB = b2.z.value_or(0) - b.z.value_or(0);
     const double e = std::fabs(shiftA - shiftB) * 100;
-    const std::string h1 = "当前旋转基线同一点高差均值：" + FixedText(e, "0.0") + "cm，限制高差较差：" + GeneralText(c) + "cm";
+    const std::string h1 =
+        "当前旋转基线同一点高差均值：" + FixedText(e, "0.0") + "cm，限制高差较差：" + GeneralText(c) + "cm";
     const std::string h2 = e > c ? "   警告：旋转基线高差较差超限！" : "   提示：-----旋转基线高差较差未超限！-----";
 
     const double alpha = BaseLineAzimuth(a, b, "错误：基点与参考点原坐标一致！", fileName);
@@ -121,9 +120,8 @@ TwoPointResult TwoPointCorrection(const LineList& lines, const std::string& file
     const std::string l1 = "当前旋转基线长度差：" + FixedText(100 * d, "0.0") + "cm，当前长度差比例：1/" +
                            FixedText(d == 0 ? 1 : 1 / r, "0.0") + "，限制长度差比例：1/" +
                            GeneralText(options.lengthDenominator);
-    const std::string l2 = r > 1 / options.lengthDenominator
-                               ? "   警告：旋转基线长度差超限，请确认旋转基线的正确性！"
-                               : "   提示：-----旋转基线长度差未超限！-----";
+    const std::string l2 = r > 1 / options.lengthDenominator ? "   警告：旋转基线长度差超限，请确认旋转基线的正确性！"
+                                                             : "   提示：-----旋转基线长度差未超限！-----";
 
     result.lines.reserve(read - next + 2);
     result.lines.push_back(ControlLine(a2));
@@ -161,8 +159,7 @@ ToolResult MirrorCorrection(const LineList& lines, const std::string& fileName) 
                              " 项，凑不成一个点；每个点应为五项：点号,编码,Y(东坐标),X(北坐标),Z(高程)",
                          fileName, read.leftoverLine);
     const std::size_t points = read.lines.size();
-    if (points < 2)
-        throw InputError("点数不足：第一个点为原始点，第二个点为其对称点，其后为待纠正的点", fileName);
+    if (points < 2) throw InputError("点数不足：第一个点为原始点，第二个点为其对称点，其后为待纠正的点", fileName);
 
     const auto item = [&](std::size_t point, std::size_t field) -> const std::string& {
         return read.items[point * 5 + field];

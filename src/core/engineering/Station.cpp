@@ -73,9 +73,12 @@ StationForwardTexts StationForwardFields(const StationSetup& station, const Fore
 
 StationInverseTexts StationInverseFields(const StationSetup& station, const TargetPoint& target) {
     const StationInverseResult r = StationInverse(station, target);
-    return {FixedText(r.horizontalDistance, "0.000"), FixedText(r.slopeDistance, "0.000"),
-            FixedText(r.dh, "0.000"),                 FixedText(r.zenithDms, "0.000000"),
-            FixedText(r.zenithFaceRightDms, "0.000000"), FixedText(r.azimuthDms, "0.000000")};
+    return {FixedText(r.horizontalDistance, "0.000"),
+            FixedText(r.slopeDistance, "0.000"),
+            FixedText(r.dh, "0.000"),
+            FixedText(r.zenithDms, "0.000000"),
+            FixedText(r.zenithFaceRightDms, "0.000000"),
+            FixedText(r.azimuthDms, "0.000000")};
 }
 
 CircleComplementTexts CircleComplement(double angleDms) {

@@ -14,7 +14,7 @@
 namespace zelkano {
 
 struct StationSetup {
-    double x = 0, y = 0, h = 0;  // station
+    double x = 0, y = 0, h = 0;   // station
     double instrumentHeight = 0;  // i: height of the instrument's axis above the station mark
 };
 
@@ -43,10 +43,10 @@ struct TargetPoint {
 struct StationInverseResult {
     double horizontalDistance = 0;
     double slopeDistance = 0;
-    double dh = 0;               // height of the prism above the instrument's axis
-    double zenithDms = 0;        // face left
+    double dh = 0;                  // height of the prism above the instrument's axis
+    double zenithDms = 0;           // face left
     double zenithFaceRightDms = 0;  // 360° − face left
-    double azimuthDms = 0;       // station → target; 0 when they coincide
+    double azimuthDms = 0;          // station → target; 0 when they coincide
 };
 StationInverseResult StationInverse(const StationSetup& station, const TargetPoint& target);
 

@@ -5,8 +5,7 @@
 
 namespace zelkano::gui {
 
-StationWindow::StationWindow(WindowManager& windows)
-    : ToolWindow(windows), ui_(std::make_unique<Ui::StationWindow>()) {
+StationWindow::StationWindow(WindowManager& windows) : ToolWindow(windows), ui_(std::make_unique<Ui::StationWindow>()) {
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] { Forward(); });
     OnClicked(ui_->Command2, [this] {
@@ -16,9 +15,9 @@ StationWindow::StationWindow(WindowManager& windows)
     });
     OnClicked(ui_->Command3, [this] { Inverse(); });
     OnClicked(ui_->Command4, [this] {
-        for (QLineEdit* box : {ui_->Text15, ui_->Text16, ui_->Text17, ui_->Text18, ui_->Text19, ui_->Text20,
-                               ui_->Text21, ui_->Text22, ui_->Text23, ui_->Text24, ui_->Text25, ui_->Text26,
-                               ui_->Text27, ui_->Text29})
+        for (QLineEdit* box :
+             {ui_->Text15, ui_->Text16, ui_->Text17, ui_->Text18, ui_->Text19, ui_->Text20, ui_->Text21, ui_->Text22,
+              ui_->Text23, ui_->Text24, ui_->Text25, ui_->Text26, ui_->Text27, ui_->Text29})
             box->clear();
     });
     OnClicked(ui_->Command5, [this] {
@@ -39,10 +38,9 @@ double StationWindow::HeightIn(const QLineEdit* box, const QString& caption) con
 
 void StationWindow::Forward() {
     const QString station = ui_->Label1->text(), backsight = ui_->Label6->text();
-    const StationSetup setup{NumberIn(ui_->Text1, station + ui_->Label2->text()),
-                             NumberIn(ui_->Text2, station + ui_->Label3->text()),
-                             HeightIn(ui_->Text3, station + ui_->Label4->text()),
-                             HeightIn(ui_->Text4, ui_->Label5->text())};
+    const StationSetup setup{
+        NumberIn(ui_->Text1, station + ui_->Label2->text()), NumberIn(ui_->Text2, station + ui_->Label3->text()),
+        HeightIn(ui_->Text3, station + ui_->Label4->text()), HeightIn(ui_->Text4, ui_->Label5->text())};
     const ForesightObservation observation{NumberIn(ui_->Text5, backsight + ui_->Label7->text()),
                                            NumberIn(ui_->Text6, backsight + ui_->Label8->text()),
                                            NumberIn(ui_->Text7, ui_->Label10->text()),
@@ -58,14 +56,12 @@ void StationWindow::Forward() {
 
 void StationWindow::Inverse() {
     const QString station = ui_->Label19->text(), target = ui_->Label24->text();
-    const StationSetup setup{NumberIn(ui_->Text15, station + ui_->Label20->text()),
-                             NumberIn(ui_->Text16, station + ui_->Label21->text()),
-                             HeightIn(ui_->Text17, station + ui_->Label22->text()),
-                             HeightIn(ui_->Text18, ui_->Label23->text())};
-    const TargetPoint point{NumberIn(ui_->Text19, target + ui_->Label25->text()),
-                            NumberIn(ui_->Text20, target + ui_->Label26->text()),
-                            HeightIn(ui_->Text21, target + ui_->Label27->text()),
-                            HeightIn(ui_->Text22, ui_->Label28->text())};
+    const StationSetup setup{
+        NumberIn(ui_->Text15, station + ui_->Label20->text()), NumberIn(ui_->Text16, station + ui_->Label21->text()),
+        HeightIn(ui_->Text17, station + ui_->Label22->text()), HeightIn(ui_->Text18, ui_->Label23->text())};
+    const TargetPoint point{
+        NumberIn(ui_->Text19, target + ui_->Label25->text()), NumberIn(ui_->Text20, target + ui_->Label26->text()),
+        HeightIn(ui_->Text21, target + ui_->Label27->text()), HeightIn(ui_->Text22, ui_->Label28->text())};
     const StationInverseTexts t = StationInverseFields(setup, point);
     ui_->Text23->setText(ToQ(t.horizontalDistance));
     ui_->Text24->setText(ToQ(t.slopeDistance));

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PointCase{"CircularRightTurnEast", Curve(TurnSide::Right, 90), 80, "997.202", "2079.913"},
                     PointCase{"OnTheTransition", Curve(TurnSide::Right), 30, "1029.999", "2000.150"},
                     PointCase{"AtZh", Curve(TurnSide::Right), 0, "1000.000", "2000.000"},
-                    PointCase{"NoIntegerDigit", [] {
+                    PointCase{"NoIntegerDigit",
+                              [] {
                                   CurveParameters c = Curve(TurnSide::Right);
                                   c.zhX = c.zhY = 0;
                                   return c;
@@ -133,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StakeChainages,
     testing::Values(
         StakeCase{"EndsOnMultiples", 100, 160, 20, {"K0+100.000", "K0+120.000", "K0+140.000", "K0+160.000"}},
-        StakeCase{"EndsBetweenMultiples", 95.5, 131.25, 10,
+        StakeCase{"EndsBetweenMultiples",
+                  95.5,
+                  131.25,
+                  10,
                   {"K0+095.500", "K0+100.000", "K0+110.000", "K0+120.000", "K0+130.000", "K0+131.250"}},
         StakeCase{"TenthsWithoutDoubles", 100.3, 100.6, 0.1, {"K0+100.300", "K0+100.400", "K0+100.500", "K0+100.600"}},
         StakeCase{"NoMultipleBetween", 990, 1010, 30, {"K0+990.000", "K1+010.000"}},
@@ -152,9 +156,9 @@ TEST(HorizontalCurve, WritesEachFormat) {
 }
 
 TEST(HorizontalCurve, ChainageText) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "K0+000.000"},      {1020.5, "K1+020.500"},         {999.9996, "K1+000.000"},
-        {12345.0004, "K12+345.000"}, {-20, "K-0+020.000"}, {100.30000000000001, "K0+100.300"}};
+    const std::pair<double, const char*> cases[] = {{0, "K0+000.000"},        {1020.5, "K1+020.500"},
+                                                    {999.9996, "K1+000.000"}, {12345.0004, "K12+345.000"},
+                                                    {-20, "K-0+020.000"},     {100.30000000000001, "K0+100.300"}};
     for (const auto& [metres, text] : cases) EXPECT_EQ(ChainageText(metres), text) << metres;
 }
 

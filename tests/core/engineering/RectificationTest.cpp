@@ -16,8 +16,7 @@ namespace {
 
 // A (X 1000, Y 2000, Z 10) → A′ (X 5000, Y 6000, Z 12), B (X 1000, Y 2100, Z 11) → B′ (X 5100,
 // Y 6000, Z 13): the base line turned by −90°, no scale, heights raised by 2.
-const std::string kControl =
-    "A,K,2000,1000,10\r\nA',K,6000.000,5000,12\r\nB,K,2100,1000,11\r\nB',K,6000,5100,13\r\n";
+const std::string kControl = "A,K,2000,1000,10\r\nA',K,6000.000,5000,12\r\nB,K,2100,1000,11\r\nB',K,6000,5100,13\r\n";
 
 std::vector<std::string> Lines(std::initializer_list<const char*> lines) { return {lines.begin(), lines.end()}; }
 
@@ -61,15 +60,23 @@ TEST_P(TwoPointChecks, ReportAgainstTheLimits) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TwoPointChecks,
     testing::Values(
-        CheckCase{"HeightThreeCentimetresWithinFive", "B',K,6000,5100,13.03", {},
-                  "未超限！-----\r\n", "高差均值：3.0cm，限制高差较差：5cm\r\n   提示：-----旋转基线高差较差未超限！"},
-        CheckCase{"HeightBeyondATypedLimit", "B',K,6000,5100,13.03", {2.5, 1000}, "未超限！-----\r\n",
+        CheckCase{"HeightThreeCentimetresWithinFive",
+                  "B',K,6000,5100,13.03",
+                  {},
+                  "未超限！-----\r\n",
+                  "高差均值：3.0cm，限制高差较差：5cm\r\n   提示：-----旋转基线高差较差未超限！"},
+        CheckCase{"HeightBeyondATypedLimit",
+                  "B',K,6000,5100,13.03",
+                  {2.5, 1000},
+                  "未超限！-----\r\n",
                   "高差均值：3.0cm，限制高差较差：2.5cm\r\n   警告：旋转基线高差较差超限！"},
-        CheckCase{"LengthTwentyCentimetresLonger", "B',K,6000,5100.2,13", {},
+        CheckCase{"LengthTwentyCentimetresLonger",
+                  "B',K,6000,5100.2,13",
+                  {},
                   "长度差：20.0cm，当前长度差比例：1/500.5，限制长度差比例：1/1000\r\n   警告：旋转基线长度差超限",
                   "0.0cm"},
-        CheckCase{"LengthWithinAWiderLimit", "B',K,6000,5100.2,13", {5, 400}, "限制长度差比例：1/400\r\n   提示：",
-                  "0.0cm"}),
+        CheckCase{
+            "LengthWithinAWiderLimit", "B',K,6000,5100.2,13", {5, 400}, "限制长度差比例：1/400\r\n   提示：", "0.0cm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
@@ -95,17 +102,26 @@ TEST_P(TwoPointRefusals, StopWithTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TwoPointRefusals,
-    testing::Values(
-        RefusalCase{"ThreeControlLines", "A,K,2000,1000,10\r\n\r\nA',K,6000,5000,12\r\nB,K,2100,1000,11\r\n", {}, 0,
-                    "控制点不足四行"},
-        RefusalCase{"ShortPointLine", kControl + "P,K,2050,1000,20\r\nP,K,2050\r\n", {}, 6, "少于四个逗号"},
-        RefusalCase{"OldPointsCoincide", "A,K,2000,1000,10\r\nA',K,6000,5000,12\r\nB,K,2000,1000,11\r\nB',K,6000,5100,13\r\n",
-                    {}, 3, "错误：基点与参考点原坐标一致！"},
-        RefusalCase{"NewPointsCoincide", "A,K,2000,1000,10\r\nA',K,6000,5000,12\r\nB,K,2100,1000,11\r\nB',K,6000,5000,13\r\n",
-                    {}, 4, "错误：基点与参考点新坐标一致！"},
-        RefusalCase{"NorthingNotANumber", kControl + "P,K,2050,10OO,20\r\n", {}, 5, "X(北坐标)“10OO”不是数字"},
-        RefusalCase{"HeightNotANumber", kControl + "P,K,2050,1000,2O\r\n", {}, 5, "高程Z“2O”不是数字"},
-        RefusalCase{"LengthLimitZero", kControl, {5, 0}, 0, "必须大于 0"}),
+    testing::Values(RefusalCase{"ThreeControlLines",
+                                "A,K,2000,1000,10\r\n\r\nA',K,6000,5000,12\r\nB,K,2100,1000,11\r\n",
+                                {},
+                                0,
+                                "控制点不足四行"},
+                    RefusalCase{"ShortPointLine", kControl + "P,K,2050,1000,20\r\nP,K,2050\r\n", {}, 6, "少于四个逗号"},
+                    RefusalCase{"OldPointsCoincide",
+                                "A,K,2000,1000,10\r\nA',K,6000,5000,12\r\nB,K,2000,1000,11\r\nB',K,6000,5100,13\r\n",
+                                {},
+                                3,
+                                "错误：基点与参考点原坐标一致！"},
+                    RefusalCase{"NewPointsCoincide",
+                                "A,K,2000,1000,10\r\nA',K,6000,5000,12\r\nB,K,2100,1000,11\r\nB',K,6000,5000,13\r\n",
+                                {},
+                                4,
+                                "错误：基点与参考点新坐标一致！"},
+                    RefusalCase{
+                        "NorthingNotANumber", kControl + "P,K,2050,10OO,20\r\n", {}, 5, "X(北坐标)“10OO”不是数字"},
+                    RefusalCase{"HeightNotANumber", kControl + "P,K,2050,1000,2O\r\n", {}, 5, "高程Z“2O”不是数字"},
+                    RefusalCase{"LengthLimitZero", kControl, {5, 0}, 0, "必须大于 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Against an independent similarity transformation, in complex numbers (Y + iX): P′ = A′ + (P − A)
@@ -154,8 +170,8 @@ TEST(TwoPointCorrection, AgreesWithASimilarityTransformation) {
 
 TEST(MirrorCorrection, ReflectsAcrossThePerpendicularBisector) {
     // Point 1 (Y 0, X 0) and its mirror (Y 10, X 0): the mirror line is Y = 5.
-    const ToolResult r = MirrorCorrection(
-        LineList("S,,0,0,1\r\nT,,10,0,1\r\nP1,DX,2,3,7.5\r\n\r\nP2,,0,0,\r\nP3,,5,-4,0\r\n"), "m.dat");
+    const ToolResult r =
+        MirrorCorrection(LineList("S,,0,0,1\r\nT,,10,0,1\r\nP1,DX,2,3,7.5\r\n\r\nP2,,0,0,\r\nP3,,5,-4,0\r\n"), "m.dat");
     EXPECT_EQ(r.lines, Lines({"P1,DX,8.000,3.000,7.500", "P2,,10.000,0.000,", "P3,,5.000,-4.000,0.000"}));
     EXPECT_EQ(r.message, "镜像纠正完成！共纠正点3个，请检查数据是否正确！");
 
