@@ -49,23 +49,9 @@ PointLine SplitPointLine(std::string_view text, std::size_t line, const std::str
     return p;
 }
 
-// Azimuth of the base line P→Q, rules in this order, a later one overriding an earlier one.
-// Coincident points have none: refused with the message of the line concerned.
-double BaseLineAzimuth(const PointLine& p, const PointLine& q, const char* coincident, const std::string& fileName) {
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    if (dx == 0 && dy == 0) throw InputError(coincident, fileName, q.line);
-    double azimuth = 0;
-    if (dx == 0) azimuth = dy > 0 ? kHalfPi : kThreeHalvesPi;
-    if (dy == 0) azimuth = p.x < q.x ? 0 : kPi;
-    if (dy > 0 && dx > 0) azimuth = std::atan(dy / dx);
-    if (dy > 0 && dx < 0) azimuth = kPi - std::atan(std::fabs(dy / dx));
-    if (dy < 0 && dx < 0) azimuth = kPi + std::atan(dy / dx);
-    if (dy < 0 && dx > 0) azimuth = kTwoPi - std::atan(std::fabs(dy / dx));
-    return azimuth;
-}
-
-// Azimuth of a point seen from A (ΔX, ΔY relative to A); a point on A gets π, and distance 0.
-double PointAzimuth(double dx, double dy) {
+// Azimuth of a direction (ΔX north, ΔY east), clockwise from north: the axis directions first,
+// then the quadrants. A zero direction gets π; a point on A has distance 0, so it lands on A′.
+double Azimuth(double dx, double dy) {
     double azimuth = 0;
     if (dx == 0) azimuth = dy > 0 ? kHalfPi : kThreeHalvesPi;
     if (dy == 0) azimuth = dx > 0 ? 0 : kPi;
@@ -74,6 +60,13 @@ double PointAzimuth(double dx, double dy) {
     if (dy < 0 && dx < 0) azimuth = kPi + std::atan(dy / dx);
     if (dy < 0 && dx > 0) azimuth = kTwoPi - std::atan(std::fabs(dy / dx));
     return azimuth;
+}
+
+// The base line P→Q has no azimuth when its points coincide (no turn and no scale exist): refused
+// with the message of the line concerned.
+double BaseLineAzimuth(const PointLine& p, const PointLine& q, const char* coincident, const std::string& fileName) {
+    if (q.x == p.x && q.y == p.y) throw InputError(coincident, fileName, q.line);
+    return Azimuth(q.x - p.x, q.y - p.y);
 }
 
 std::string HeightText(const std::optional<double>& z, std::string (*form)(double)) {
@@ -133,7 +126,7 @@ TwoPointResult TwoPointCorrection(const LineList& lines, const std::string& file
         const PointLine p = SplitPointLine(lines[i], i + 1, fileName);
         const double dx = p.x - a.x, dy = p.y - a.y;
         const double distance = result.scale * std::sqrt(dx * dx + dy * dy);
-        const double azimuth = PointAzimuth(dx, dy) + turn;
+        const double azimuth = Azimuth(dx, dy) + turn;
         const double y = a2.y + distance * std::sin(azimuth), x = a2.x + distance * std::cos(azimuth);
         std::optional<double> z;
         if (p.z) z = *p.z + heightShift;
