@@ -20,10 +20,9 @@ std::string PointLines(int count) {
 }
 
 void BM_TwoPointCorrection200000Points(benchmark::State& state) {
-    const zelkano::LineList lines(
-        "A,K,2000,1000,10\r\nA',K,6000,5000,12\r\nB,K,2100,1000,11\r\nB',K,6000,5100,13\r\n" + PointLines(200'000));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(zelkano::TwoPointCorrection(lines, "bench.dat", {}).lines.size());
+    const zelkano::LineList lines("A,K,2000,1000,10\r\nA',K,6000,5000,12\r\nB,K,2100,1000,11\r\nB',K,6000,5100,13\r\n" +
+                                  PointLines(200'000));
+    for (auto _ : state) benchmark::DoNotOptimize(zelkano::TwoPointCorrection(lines, "bench.dat", {}).lines.size());
 }
 BENCHMARK(BM_TwoPointCorrection200000Points)->Unit(benchmark::kMillisecond);
 
