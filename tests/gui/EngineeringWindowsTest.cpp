@@ -163,6 +163,8 @@ private slots:
                      {"Command3", "退出本模块"},
                      {"Command4", "退出Zelkano"},
                      {"Command5", "退出所有"}});
+        for (const char* line : {"Line1", "Line2", "Line3", "Line4", "Line5"})
+            QCOMPARE(program.Control(w, line)->parentWidget()->objectName(), QString("两点纠正"));
         const QString usage = program.Control<QLabel>(w, "Label2")->text();
         QVERIFY(usage.startsWith("使用说明：") && usage.endsWith("纠正结果保存在“两点纠正结果.dat”中。"));
     }

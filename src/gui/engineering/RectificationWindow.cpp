@@ -1,7 +1,5 @@
 #include "gui/engineering/RectificationWindow.hpp"
 
-#include <QPainter>
-
 #include "core/common/NumberText.hpp"
 #include "core/common/TextFile.hpp"
 #include "core/engineering/Rectification.hpp"
@@ -29,18 +27,6 @@ RectificationWindow::RectificationWindow(WindowManager& windows)
 }
 
 RectificationWindow::~RectificationWindow() = default;
-
-// The sketch of the base line (Line1 … Line5): A with the old line to B and the new line to B′.
-void RectificationWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    const QPoint origin = ui_->两点纠正->pos();
-    const QPointF a = origin + QPointF(320, 244), b = origin + QPointF(520, 64), b2 = origin + QPointF(400, 124);
-    painter.drawLine(a, b);
-    painter.drawLine(a, b2);
-    for (const QPointF& p : {a, b, b2}) painter.drawEllipse(p, 2.5, 2.5);
-}
 
 void RectificationWindow::TwoPoint() {
     if (twoPointInput_.isEmpty()) {

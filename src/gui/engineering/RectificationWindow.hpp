@@ -20,9 +20,6 @@ public:
     explicit RectificationWindow(WindowManager& windows);
     ~RectificationWindow() override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void TwoPoint();
     void Mirror();
