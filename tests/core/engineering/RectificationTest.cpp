@@ -36,6 +36,19 @@ TEST(TwoPointCorrection, TurnsScalesAndShiftsAndReportsTheChecks) {
     EXPECT_FALSE(r.inputLeftUnread);
 }
 
+// Lines beyond the capacity are left unread and said so (blank lines keep the fixture cheap).
+TEST(TwoPointCorrection, KeepsTheCapacityAndSaysWhatWasLeft) {
+    std::string input = kControl;
+    for (std::size_t i = 4; i < kTwoPointLineCapacity - 1; ++i) input += "\r\n";
+    input += "P,K,2050,1000,20\r\nQ,K,2050,1000,20\r\nR,K,2050,1000,20\r\n";
+    const TwoPointResult r = TwoPointCorrection(LineList(input), "in.dat", {});
+    EXPECT_EQ(r.lines.size(), 3u);
+    EXPECT_TRUE(r.inputLeftUnread);
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_NE(r.warnings[0].find("1000000"), std::string::npos) << r.warnings[0];
+    EXPECT_NE(r.warnings[0].find(" 2 "), std::string::npos) << r.warnings[0];
+}
+
 struct CheckCase {
     const char* name;
     const char* newB;  // the line of B′
