@@ -10,9 +10,7 @@ namespace zelkano::gui {
 
 class LineShape : public QWidget {
 public:
-    explicit LineShape(QWidget* parent = nullptr) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    explicit LineShape(QWidget* parent = nullptr) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
