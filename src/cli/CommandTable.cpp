@@ -26,6 +26,16 @@ const std::vector<CommandSpec>& CommandTable() {
         {"dat-correct", "坐标修正", "1.7 坐标修正", "DAT 文件的 Y、X、Z 加常数并改写编码", DefineDatCorrect},
 
         // ---- engineering (EngineeringCommands.cpp)
+        {"station-forward", "测站计算", "2.1 测站计算", "由测站、后视点和观测值推算前视点坐标与高程",
+         DefineStationForward},
+        {"station-inverse", "测站计算", "2.1 测站计算", "测站到已知点的平距、斜距、高差、竖角与方位角",
+         DefineStationInverse},
+        {"circle-complement", "测站计算", "2.1 测站计算", "水平角的圆周补角与倒镜读数", DefineCircleComplement},
+        {"two-point-correction", "坐标纠正", "2.2 坐标纠正", "由两个公共点作平面相似变换纠正 DAT 坐标",
+         DefineTwoPointCorrection},
+        {"mirror-correction", "坐标纠正", "2.2 坐标纠正", "按一对对称点镜像纠正 DAT 坐标", DefineMirrorCorrection},
+        {"curve-point", "平曲线计算", "2.4 平曲线计算", "附有缓和曲线的圆曲线上一点的坐标", DefineCurvePoint},
+        {"curve-points", "平曲线计算", "2.4 平曲线计算", "ZH 至 HZ 的整桩号桩点坐标批量输出", DefineCurvePoints},
 
         // ---- cadastral point and line files (CadastreCommands.cpp)
         {"block-process", "街坊点线文件处理", "3.2 街坊点线文件处理",

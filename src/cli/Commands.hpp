@@ -22,6 +22,13 @@ Action DefineNotToDat(CLI::App& command);
 Action DefineDatCorrect(CLI::App& command);
 
 // EngineeringCommands.cpp
+Action DefineStationForward(CLI::App& command);
+Action DefineStationInverse(CLI::App& command);
+Action DefineCircleComplement(CLI::App& command);
+Action DefineTwoPointCorrection(CLI::App& command);
+Action DefineMirrorCorrection(CLI::App& command);
+Action DefineCurvePoint(CLI::App& command);
+Action DefineCurvePoints(CLI::App& command);
 
 // CadastreCommands.cpp
 Action DefineBlockProcess(CLI::App& command);

@@ -1,8 +1,15 @@
 // The windows of this subsystem, one line each: RegisterWindow<Class>(registry, "ObjectName");
+#include "gui/engineering/HorizontalCurveWindow.hpp"
+#include "gui/engineering/RectificationWindow.hpp"
+#include "gui/engineering/StationWindow.hpp"
 #include "gui/shell/WindowRegistry.hpp"
 
 namespace zelkano::gui {
 
-void RegisterEngineeringWindows(WindowRegistry& registry) { (void)registry; }
+void RegisterEngineeringWindows(WindowRegistry& registry) {
+    RegisterWindow<StationWindow>(registry, "测站计算");
+    RegisterWindow<RectificationWindow>(registry, "坐标纠正");
+    RegisterWindow<HorizontalCurveWindow>(registry, "平曲线计算");
+}
 
 }  // namespace zelkano::gui
