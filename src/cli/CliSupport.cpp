@@ -134,6 +134,20 @@ double NumberOf(const std::string& text) {
     throw InputError("“" + text + "”不是数字", {}, 0, ErrorKind::Usage);
 }
 
+void AddTyped(CLI::App& command, const char* name, Typed& field, const char* description, bool required) {
+    auto* option = AddNumberOption(command, name, field.text, description);
+    if (required)
+        option->required();
+    else
+        option->default_str("0");
+}
+
+void PrintField(std::ostream& out, std::string_view label, std::string_view text) {
+    out << label;
+    if (!label.ends_with("=") && !label.ends_with("：")) out << '=';
+    out << text << '\n';
+}
+
 void AddOutDirOption(CLI::App& command, std::string& outDir) {
     command.add_option("--out-dir", outDir, "固定名称文件（报告、日志）的输出文件夹，不存在时创建")->default_str(".");
 }

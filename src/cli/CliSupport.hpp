@@ -126,6 +126,19 @@ const CLI::Validator& NumberValidator();
 // The value of a text that passed the validator (an empty text is 0).
 double NumberOf(const std::string& text);
 
+// A typed field of a calculation command: the text of a number option (empty when the option is
+// not given, which reads 0), checked by AddNumberOption.
+struct Typed {
+    std::string text;
+    double Value() const { return NumberOf(text); }
+};
+// Adds a typed field; an optional one shows its default 0 in the help.
+void AddTyped(CLI::App& command, const char* name, Typed& field, const char* description, bool required = true);
+
+// One result field of a calculation command, as the window shows it: the label, then the text.
+// Labels that end in "=" or "：" carry their own separator; the others ("子午线弧长") get "=".
+void PrintField(std::ostream& out, std::string_view label, std::string_view text);
+
 // Adds --out-dir (default: the current folder) for tools that write files with fixed names.
 void AddOutDirOption(CLI::App& command, std::string& outDir);
 // The folder, created when missing.

@@ -12,24 +12,11 @@
 namespace zelkano::cli {
 namespace {
 
-void PrintField(std::ostream& out, std::string_view label, std::string_view text) { out << label << text << '\n'; }
-
-// A typed field: the text of a number option (empty when the option is not given, which reads 0).
-struct Typed {
-    std::string text;
-    double Value() const { return NumberOf(text); }
-};
-
 using TypedOption = std::tuple<const char*, Typed*, const char*, bool>;  // name, field, help, required
 
 void AddTypedOptions(CLI::App& command, std::initializer_list<TypedOption> options) {
-    for (const auto& [name, field, description, required] : options) {
-        auto* option = AddNumberOption(command, name, field->text, description);
-        if (required)
-            option->required();
-        else
-            option->default_str("0");
-    }
+    for (const auto& [name, field, description, required] : options)
+        AddTyped(command, name, *field, description, required);
 }
 
 }  // namespace

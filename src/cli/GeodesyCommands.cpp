@@ -49,25 +49,6 @@ Action DefineZone(CLI::App& command) {
 namespace zelkano::cli {
 namespace {
 
-// One result field: the window's label, then its text. Labels that end in "=" or "：" carry their
-// own separator; the others ("子午线弧长") get "=".
-void PrintField(std::ostream& out, std::string_view label, std::string_view text) {
-    out << label;
-    if (!label.ends_with("=") && !label.ends_with("：")) out << '=';
-    out << text << '\n';
-}
-
-// A typed field: the text of a number option, which must be wholly a number.
-struct Typed {
-    std::string text;
-    double Value() const { return NumberOf(text); }
-};
-
-void AddTyped(CLI::App& command, const char* name, Typed& field, const char* description, bool required = true) {
-    auto* option = AddNumberOption(command, name, field.text, description);
-    if (required) option->required();
-}
-
 const std::map<std::string, Ellipsoid> kEllipsoidNames = {{"beijing54", Ellipsoid::Beijing54},
                                                           {"xian80", Ellipsoid::Xian80},
                                                           {"wgs84", Ellipsoid::Wgs84},
