@@ -23,4 +23,19 @@ QString OutputFolder() { return Store().value(kOutputFolderKey, DefaultOutputFol
 
 void SetOutputFolder(const QString& folder) { Store().setValue(kOutputFolderKey, folder); }
 
+namespace {
+// "folders/GSI16转DAT/open": one group per window, so that tools do not move each other's folders.
+QString LastFolderKey(const QString& tool, FileDialogKind kind) {
+    return "folders/" + tool + (kind == FileDialogKind::Open ? "/open" : "/save");
+}
+}  // namespace
+
+QString LastFolder(const QString& tool, FileDialogKind kind) {
+    return Store().value(LastFolderKey(tool, kind)).toString();
+}
+
+void SetLastFolder(const QString& tool, FileDialogKind kind, const QString& folder) {
+    Store().setValue(LastFolderKey(tool, kind), folder);
+}
+
 }  // namespace zelkano::platform

@@ -11,4 +11,11 @@ namespace zelkano::platform {
 QString OutputFolder();
 void SetOutputFolder(const QString& folder);
 
+// The folder that a tool window last opened a file from, or saved a file to, so that its dialogs
+// start there the next time, after a restart too. `tool` is the window's object name. Empty when
+// the tool has not opened or saved anything yet.
+enum class FileDialogKind { Open, Save };
+QString LastFolder(const QString& tool, FileDialogKind kind);
+void SetLastFolder(const QString& tool, FileDialogKind kind, const QString& folder);
+
 }  // namespace zelkano::platform

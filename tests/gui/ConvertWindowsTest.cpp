@@ -1,6 +1,7 @@
 // The converter windows end to end: the controls and their defaults, the dialogs with their
 // filters, the files written, the closing messages and what happens to the program afterwards.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,6 +54,31 @@ private slots:
         CloseAllWindows();
         windows.reset();
         dialogs.reset();
+    }
+
+    // The save dialog proposes the input's name with the output's extension and starts beside the
+    // input; a name typed without an extension gets it; the window, opened again, starts its
+    // dialogs in the folders it used last.
+    void fileDialogsProposeTheInputsNameAndRememberTheirFolders() {
+        QVERIFY(QDir().mkpath(Out("卡1")) && QDir().mkpath(Out("成果")));
+        QVERIFY(QFile::copy(Data("gsi/coded.gsi"), Out("卡1/测区一 第1天.GSI")));
+        QPointer<QWidget> form = windows->Open("GSI16转DAT");
+        dialogs->openAnswers << Out("卡1/测区一 第1天.GSI");
+        dialogs->saveAnswers << Out("成果/第1天");
+        Click(form, "Command1");
+        Click(form, "Command2");
+        QCOMPARE(dialogs->defaultNames, QStringList{"测区一 第1天.DAT"});
+        QCOMPARE(dialogs->startFolders.last(), Out("卡1"));
+        QCOMPARE(Bytes(Out("成果/第1天.DAT")), Bytes(Data("gsi/coded.dat")));
+
+        form->close();
+        QTRY_VERIFY(!form);
+        form = windows->Open("GSI16转DAT");
+        dialogs->startFolders.clear();
+        dialogs->openAnswers << Out("卡1/测区一 第1天.GSI");
+        Click(form, "Command1");
+        Click(form, "Command2");  // cancelled
+        QCOMPARE(dialogs->startFolders, (QStringList{Out("卡1"), Out("成果")}));
     }
 
     void gsiWindowConvertsCodedAndUncodedExports() {

@@ -25,13 +25,15 @@ public:
         titles << title;
         messages << text;
     }
-    QString OpenFile(QWidget*, const QString& filter) override {
+    QString OpenFile(QWidget*, const QString& filter, const QString& folder) override {
         filters << filter;
+        startFolders << folder;
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
-    QString SaveFile(QWidget*, const QString& filter, const QString& defaultName) override {
+    QString SaveFile(QWidget*, const QString& filter, const QString& defaultName, const QString& folder) override {
         filters << filter;
         defaultNames << defaultName;
+        startFolders << folder;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
     QString ChooseFolder(QWidget*, const QString&) override {
@@ -40,6 +42,7 @@ public:
 
     QStringList openAnswers, saveAnswers, folderAnswers;  // consumed in order; empty = cancelled
     QStringList messages, titles, filters, defaultNames;  // what the windows showed
+    QStringList startFolders;                             // where the file dialogs started
 };
 
 }  // namespace zelkano::gui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -139,10 +140,42 @@ void ToolWindow::ShowResult(const QString& message, const std::vector<std::strin
     for (const auto& warning : warnings) ShowMessage(ToQ(warning), kProgramTitle, MessageIcon::Warning);
 }
 
-QString ToolWindow::ChooseOpenFile(const QString& filter) { return Dialogs().OpenFile(this, filter); }
+// The file dialogs start where this tool last opened or saved a file, the save dialog proposes the
+// last input's name with the output's extension ("测区一 第1天.GSI" -> "测区一 第1天.dat"), and a name
+// typed without an extension gets the filter's: the surveyor converts one download after another
+// from the same card and keeps the results beside them.
+QString ToolWindow::ChooseOpenFile(const QString& filter) {
+    QString folder = platform::LastFolder(objectName(), platform::FileDialogKind::Open);
+    if (folder.isEmpty()) folder = platform::LastFolder(objectName(), platform::FileDialogKind::Save);
+    const QString chosen = Dialogs().OpenFile(this, filter, folder);
+    if (!chosen.isEmpty()) {
+        lastInput_ = chosen;
+        platform::SetLastFolder(objectName(), platform::FileDialogKind::Open, QFileInfo(chosen).absolutePath());
+    }
+    return chosen;
+}
 
 QString ToolWindow::ChooseSaveFile(const QString& filter, const QString& defaultName) {
-    return Dialogs().SaveFile(this, filter, defaultName);
+    const QString extension = FilterExtension(filter);
+    QString proposal = defaultName;
+    if (proposal.isEmpty() && !lastInput_.isEmpty() && !extension.isEmpty())
+        proposal = QFileInfo(lastInput_).completeBaseName() + '.' + extension;
+    QString folder = platform::LastFolder(objectName(), platform::FileDialogKind::Save);
+    if (folder.isEmpty() && !lastInput_.isEmpty()) folder = QFileInfo(lastInput_).absolutePath();
+    QString chosen = Dialogs().SaveFile(this, filter, proposal, folder);
+    if (chosen.isEmpty()) return chosen;
+    if (QFileInfo(chosen).suffix().isEmpty() && !extension.isEmpty()) chosen += '.' + extension;
+    platform::SetLastFolder(objectName(), platform::FileDialogKind::Save, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+QString FilterExtension(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    if (parts.size() < 2) return {};
+    const QString first = parts[1].split(';').first().trimmed();
+    static const QRegularExpression plain(QStringLiteral("^\\*\\.([^*?.]+)$"));
+    const QRegularExpressionMatch match = plain.match(first);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 void ToolWindow::RunCommitted(const QString& label, std::vector<std::filesystem::path> inputs,

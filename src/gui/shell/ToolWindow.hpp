@@ -73,6 +73,9 @@ protected:
     // The closing message (when there is one), then each warning (lines left unread, lines
     // skipped) in its own box.
     void ShowResult(const QString& message, const std::vector<std::string>& warnings);
+    // The open and save dialogs of the tool: they start in the folder it last used, the save
+    // dialog proposes defaultName, else the last opened input's name with the filter's extension,
+    // and a name chosen without an extension gets the filter's first one. Empty when cancelled.
     QString ChooseOpenFile(const QString& filter);
     QString ChooseSaveFile(const QString& filter, const QString& defaultName = {});
 
@@ -121,7 +124,12 @@ private:
                       const std::function<const ToolResult&(OutputSet& outputs)>& work);
 
     WindowManager& windows_;
+    QString lastInput_;  // the file last chosen in the open dialog
 };
+
+// The extension of a filter's first pattern ("dat" of "CASS展点文件(*.dat)|*.dat"); empty for "*.*"
+// and other patterns that name no single extension.
+QString FilterExtension(const QString& filter);
 
 // The one guarded run step behind every connection of every window (the main window's too): runs
 // the handler; InputError ends in a message box with its message, any other exception in one

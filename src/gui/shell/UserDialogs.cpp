@@ -1,6 +1,8 @@
 #include "gui/shell/UserDialogs.hpp"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -46,11 +48,14 @@ public:
         }
         box.exec();
     }
-    QString OpenFile(QWidget* parent, const QString& filter) override {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), QtFileFilter(filter));
+    QString OpenFile(QWidget* parent, const QString& filter, const QString& folder) override {
+        return QFileDialog::getOpenFileName(parent, QString(), folder, QtFileFilter(filter));
     }
-    QString SaveFile(QWidget* parent, const QString& filter, const QString& defaultName) override {
-        return QFileDialog::getSaveFileName(parent, QString(), defaultName, QtFileFilter(filter), nullptr,
+    QString SaveFile(QWidget* parent, const QString& filter, const QString& defaultName,
+                     const QString& folder) override {
+        const QString start =
+            folder.isEmpty() || QFileInfo(defaultName).isAbsolute() ? defaultName : QDir(folder).filePath(defaultName);
+        return QFileDialog::getSaveFileName(parent, QString(), start, QtFileFilter(filter), nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     }
     QString ChooseFolder(QWidget* parent, const QString& start) override {

@@ -13,10 +13,13 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
     virtual void Message(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
-    // Empty when cancelled. filter: "描述|*.DAT|所有文件(*.*)|*.*" as the tools write them.
-    virtual QString OpenFile(QWidget* parent, const QString& filter) = 0;
-    // No overwrite question is asked, and the name is used exactly as typed.
-    virtual QString SaveFile(QWidget* parent, const QString& filter, const QString& defaultName) = 0;
+    // Empty when cancelled. filter: "描述|*.DAT|所有文件(*.*)|*.*" as the tools write them. The
+    // dialogs start in `folder` (empty: wherever the platform starts).
+    virtual QString OpenFile(QWidget* parent, const QString& filter, const QString& folder) = 0;
+    // No overwrite question is asked. defaultName is the proposed name, a path or a bare name that
+    // is proposed in `folder`.
+    virtual QString SaveFile(QWidget* parent, const QString& filter, const QString& defaultName,
+                             const QString& folder) = 0;
     virtual QString ChooseFolder(QWidget* parent, const QString& start) = 0;
 };
 
