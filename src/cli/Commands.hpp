@@ -38,6 +38,10 @@ Action DefineDatElevationRange(CLI::App& command);
 Action DefineParcelCheck(CLI::App& command);
 Action DefineDxfLandClass(CLI::App& command);
 Action DefineDxfParcelAttrs(CLI::App& command);
+// DrawingCheckCommands.cpp
+Action DefineTubanLog(CLI::App& command);
+Action DefineTubanDxf(CLI::App& command);
+Action DefineTubanLisp(CLI::App& command);
 
 // GeodesyCommands.cpp
 Action DefineZone(CLI::App& command);

@@ -1,5 +1,6 @@
 // The windows of this subsystem, one line each: RegisterWindow<Class>(registry, "ObjectName");
 #include "gui/drawing/BatchAttributesWindow.hpp"
+#include "gui/drawing/MapSpotWindow.hpp"
 #include "gui/drawing/ParcelCheckWindow.hpp"
 #include "gui/shell/WindowRegistry.hpp"
 
@@ -8,6 +9,7 @@ namespace zelkano::gui {
 void RegisterDrawingWindows(WindowRegistry& registry) {
     RegisterWindow<BatchAttributesWindow>(registry, "Form22");
     RegisterWindow<ParcelCheckWindow>(registry, "Form25");
+    RegisterWindow<MapSpotWindow>(registry, "图斑错误文件转换");
 }
 
 }  // namespace zelkano::gui
