@@ -42,6 +42,9 @@ Action DefineDxfParcelAttrs(CLI::App& command);
 Action DefineTubanLog(CLI::App& command);
 Action DefineTubanDxf(CLI::App& command);
 Action DefineTubanLisp(CLI::App& command);
+Action DefineBacktrackCheck(CLI::App& command);
+Action DefineDanglingCheck(CLI::App& command);
+Action DefineVillageCheck(CLI::App& command);
 
 // GeodesyCommands.cpp
 Action DefineZone(CLI::App& command);

@@ -1,9 +1,11 @@
-// DXF tools: map-spot error files and circle scripts. Drawings are read as raw bytes.
+// DXF tools: map-spot error files and circle scripts, and the drawing checks (back-tracking
+// lines, dangling points, village names). Drawings are read as raw bytes.
 #include <memory>
 
 #include "cli/Commands.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/drawing/DrawingChecks.hpp"
 #include "core/drawing/MapSpotMarks.hpp"
 
 namespace zelkano::cli {
@@ -59,6 +61,73 @@ Action DefineTubanLisp(CLI::App& command) {
         ToolResult result;
         result.message = CircleScriptMessage(FolderShown(folder));
         Report(context, result);
+    };
+}
+
+Action DefineBacktrackCheck(CLI::App& command) {
+    auto io = std::make_shared<InputOutput>();
+    AddInputOutput(command, *io, "图形（DXF）", "回头线错误记录（- 为标准输出）");
+    command.footer(
+        "检查图中每条多段线（LWPOLYLINE 与 POLYLINE，各层）：某顶点前后两顶点的 X、Y 之差都小于 0.000001 时，"
+        "在其后一顶点处写一行“k，回头线错误位置：X,Y”。首顶点 X 为 0 的多段线不查。没有发现也写出（空）文件。"
+        "超过 29999999 行、9999 条多段线、99999 个顶点或 9999 处错误的图形不检查。");
+    return [io](const CliContext& context) {
+        const BacktrackLimits limits;
+        const DxfLineList drawing(ReadInput(io->input), limits.lines);
+        WriteAndReport(context, *io, CheckBacktracking(drawing, InputName(io->input), limits));
+    };
+}
+
+Action DefineDanglingCheck(CLI::App& command) {
+    struct Options {
+        InputOutput io;
+        std::string layer = "JMD", tolerance = "0.001";
+    };
+    auto o = std::make_shared<Options>();
+    AddInputOutput(command, o->io, "图形（DXF）", "悬挂点记录（- 为标准输出）");
+    command.add_option("--layer", o->layer, "检查层：层名，与图中完全一致")->default_str("JMD");
+    AddNumberOption(command, "--tolerance", o->tolerance, "容差，米：端点与其他线的距离不大于它即为相接")
+        ->default_str("0.001");
+    command.footer(
+        "检查层上每条直线的两端、每条不闭合多段线的首末点：与该层其他每条线（直线、多段线的每一段）的距离"
+        "都大于容差的，是悬挂点，写一行 ((\"X\"x)(\"Y\"y))。闭合多段线、首末点重合的多段线没有端点。"
+        "图块定义中的图元不查。没有悬挂点也写出（空）文件。超过 50000000 行的图形不检查。");
+    return [o](const CliContext& context) {
+        const DxfLineList drawing(ReadInput(o->io.input), kDanglingMaxLines);
+        WriteAndReport(context, o->io,
+                       CheckDanglingPoints(drawing, o->layer, NumberOf(o->tolerance), context.inputEncoding,
+                                           InputName(o->io.input)));
+    };
+}
+
+Action DefineVillageCheck(CLI::App& command) {
+    struct Options {
+        InputOutput io;
+        std::string names, layer = "村组名", offset = "12", tag = "  1";
+    };
+    auto o = std::make_shared<Options>();
+    command.add_option("DXF", o->io.input, "图形（DXF）")->required();
+    command.add_option("NAMES", o->names, "正确的村组名，每行一个")->required();
+    command.add_option("-o", o->io.output, "错误的村组名（- 为标准输出）")->required();
+    command.add_option("--layer", o->layer, "村组名所在层名")->default_str("村组名");
+    AddNumberOption(command, "--offset", o->offset, "文字注记下移行：层名行到名称行的行数")->default_str("12");
+    command.add_option("--tag", o->tag, "注记上行标识符：名称上一行的内容（文字的组码行）")->default_str("\"  1\"");
+    command.footer(
+        "层名行下第 --offset 行、其上一行为 --tag 的，是一个村组名；正确名称中没有与它完全相同的一行的，"
+        "按图中顺序写出（重复的照写）。超过 10000000 行的图形只读前 10000000 行；正确名称超过 1000000 行不检查。");
+    return [o](const CliContext& context) {
+        const DxfLineList drawing(ReadInput(o->io.input), kVillageMaxLines);
+        const LineList names = ReadInputLines(context, o->names);
+        VillageOptions options;
+        options.layer = o->layer;
+        options.offset = NumberOf(o->offset);
+        options.tag = o->tag;
+        const ToolResult result = CheckVillageNames(drawing, names, options, context.inputEncoding,
+                                                    InputName(o->io.input), InputName(o->names));
+        RunOutputs outputs(context, {o->io.input, o->names});
+        outputs.AddMain(o->io.output, result.lines);
+        outputs.Commit();
+        Report(context, result, outputs.DataOnStandardOutput());
     };
 }
 
