@@ -56,6 +56,11 @@ const std::vector<CommandSpec>& CommandTable() {
         {"backtrack-check", "Form23", "2.7 DXF处理", "查找多段线上的回头线", DefineBacktrackCheck},
         {"dangling-check", "Form23", "2.7 DXF处理", "查找一层上不与其他线相接的线端（悬挂点）", DefineDanglingCheck},
         {"village-check", "Form23", "2.7 DXF处理", "提取村组名并找出不在正确名称中的", DefineVillageCheck},
+        {"boundary-table", "Form4", "8.1 测试页", "CASS 界址点成果表转为 DAT 展点文件", DefineBoundaryTable},
+        {"testpage-sections", "Form4", "8.1 测试页", "断面数据“距离,高程”转为断面格式", DefineTestpageSections},
+        {"testpage-contract", "Form4", "8.1 测试页", "承包地表取第 1、2、13 个字段", DefineTestpageContract},
+        {"testpage-excel", "Form4", "8.1 测试页", "写出 A1:E7 为“四川”的工作簿", DefineTestpageExcel},
+        {"testpage-doc", "Form4", "8.1 测试页", "写出一行文字的电子文档", DefineTestpageDoc},
 
         // ---- coordinates and intersection (GeodesyCommands.cpp)
         {"zone", "Form10", "4.4 带号计算", "两角点经度所在的 3° 或 6° 带号、中央子午线及位置", DefineZone},

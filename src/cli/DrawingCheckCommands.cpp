@@ -1,5 +1,5 @@
-// DXF tools: map-spot error files and circle scripts, and the drawing checks (back-tracking
-// lines, dangling points, village names). Drawings are read as raw bytes.
+// DXF tools: map-spot error files and circle scripts, the drawing checks (back-tracking lines,
+// dangling points, village names) and the jobs of the test page. Drawings are read as raw bytes.
 #include <memory>
 
 #include "cli/Commands.hpp"
@@ -7,6 +7,7 @@
 #include "core/common/NumberText.hpp"
 #include "core/drawing/DrawingChecks.hpp"
 #include "core/drawing/MapSpotMarks.hpp"
+#include "core/drawing/TestPage.hpp"
 
 namespace zelkano::cli {
 
@@ -128,6 +129,61 @@ Action DefineVillageCheck(CLI::App& command) {
         outputs.AddMain(o->io.output, result.lines);
         outputs.Commit();
         Report(context, result, outputs.DataOnStandardOutput());
+    };
+}
+
+Action DefineBoundaryTable(CLI::App& command) {
+    auto io = std::make_shared<InputOutput>();
+    AddInputOutput(command, *io, "CASS 界址点成果表（.csv）", "界址点展点文件（DAT；- 为标准输出）");
+    command.footer(
+        "每行五个字段：序号,点号,X,Y,边长。点行之后的边长行（序号为空）有不为 0 的边长的，写出该点："
+        "n,点号,Y,X,1000.000（三位小数，按顺序编号）；没有边长行的点不写。字段数不对的行、数字字段不是数字的行"
+        "不转换，并指出行号。超过 9999 条记录只读前 9999 条。");
+    return [io](const CliContext& context) {
+        WriteAndReport(context, *io, BoundaryTableToDat(ReadInputLines(context, io->input), InputName(io->input)));
+    };
+}
+
+Action DefineTestpageSections(CLI::App& command) {
+    auto io = std::make_shared<InputOutput>();
+    AddInputOutput(command, *io, "断面数据：每行“距离,高程”");
+    command.footer("每条记录写三行：00000、距离（一位小数）、高程（两位小数）。超过 99999 条记录只读前 99999 条。");
+    return [io](const CliContext& context) {
+        WriteAndReport(context, *io, ConvertCrossSections(ReadInputLines(context, io->input), InputName(io->input)));
+    };
+}
+
+Action DefineTestpageContract(CLI::App& command) {
+    auto io = std::make_shared<InputOutput>();
+    AddInputOutput(command, *io, "承包地表：每行 32 个以逗号分隔的字段");
+    command.footer("每条记录写出第 1、2、13 个字段（从 0 数起），以逗号分隔。超过 9999 条记录只读前 9999 条。");
+    return [io](const CliContext& context) {
+        WriteAndReport(context, *io, ConvertContractTable(ReadInputLines(context, io->input), InputName(io->input)));
+    };
+}
+
+Action DefineTestpageExcel(CLI::App& command) {
+    auto outDir = std::make_shared<std::string>();
+    AddOutDirOption(command, *outDir);
+    command.footer("在输出文件夹中写出工作簿“工作簿1.xlsx”：第一张工作表的 A1:E7 各格为“四川”。");
+    return [outDir](const CliContext& context) {
+        const std::filesystem::path folder = PrepareOutDir(*outDir);
+        const std::string workbook = TestPageWorkbook();
+        RunOutputs outputs(context, {});
+        outputs.Files().Add(folder / kTestPageWorkbookName).Raw().Write(workbook);
+        outputs.Commit();
+    };
+}
+
+Action DefineTestpageDoc(CLI::App& command) {
+    auto outDir = std::make_shared<std::string>();
+    AddOutDirOption(command, *outDir);
+    command.footer("在输出文件夹中写出“QX生成电子文档.doc”，内容为一行“哈哈，打开电子文档了！”。");
+    return [outDir](const CliContext& context) {
+        const std::filesystem::path folder = PrepareOutDir(*outDir);
+        RunOutputs outputs(context, {});
+        outputs.AddLines(folder / kTestPageDocumentName, TestPageDocument());
+        outputs.Commit();
     };
 }
 

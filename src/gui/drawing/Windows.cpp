@@ -3,6 +3,7 @@
 #include "gui/drawing/DxfToolsWindow.hpp"
 #include "gui/drawing/MapSpotWindow.hpp"
 #include "gui/drawing/ParcelCheckWindow.hpp"
+#include "gui/drawing/TestPageWindow.hpp"
 #include "gui/shell/WindowRegistry.hpp"
 
 namespace zelkano::gui {
@@ -12,6 +13,7 @@ void RegisterDrawingWindows(WindowRegistry& registry) {
     RegisterWindow<ParcelCheckWindow>(registry, "Form25");
     RegisterWindow<DxfToolsWindow>(registry, "Form23");
     RegisterWindow<MapSpotWindow>(registry, "图斑错误文件转换");
+    RegisterWindow<TestPageWindow>(registry, "Form4");
 }
 
 }  // namespace zelkano::gui
