@@ -29,14 +29,19 @@ public:
     Linework Run() {
         std::size_t n = 1;
         while (n + 1 <= lines_.size()) {
-            const std::optional<int> code = DxfGroupCode(lines_.At(n));
+            std::string_view line = lines_.At(n);
+            // A drawing saved as UTF-8 by some editors starts with a byte order mark.
+            if (n == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+            const std::optional<int> code = DxfGroupCode(line);
             if (!code) throw InputError("此处应为 DXF 组码（一个整数），组码与值的配对已乱", fileName_, n);
+            // The drawing ends at its EOF entity; whatever an editor left after it is no part of it.
+            if (*code == 0 && lines_.At(n + 1) == "EOF") break;
             Group(*code, n + 1);
             n += 2;
         }
         // An entity cut off by the line capacity keeps what was read of it; one that lacks its
         // coordinates there is left out, under the warning about the lines left unread.
-        atCut_ = lines_.UnreadLines() > 0;
+        atCut_ = lines_.UnreadLines() > 0 && n + 1 > lines_.size();
         EndEntity();
         EndPolyline();
         return std::move(work_);

@@ -93,6 +93,13 @@ TEST(Linework, RefusesWhatItCannotReadWithItsLine) {
     }
 }
 
+// What editors do to a drawing's ends: a byte order mark before its first line, blank lines after
+// its EOF.
+TEST(Linework, ReadsABomAndStopsAtEof) {
+    const std::string text = "\xEF\xBB\xBF" + Drawing({Line({1, 2}, {3, 4})}) + "\r\n\r\n\r\n";
+    EXPECT_EQ(Read(text).entities.size(), 1u);
+}
+
 TEST(Linework, KeepsWhatWasReadOfAnEntityCutOffByTheCapacity) {
     const std::string text = Drawing({Line({1, 2}, {3, 4}), Line({5, 6}, {7, 8})});
     // The second line is cut after its first end: it is left out, not refused.
