@@ -42,6 +42,8 @@ seeds() {
     lab_duplicates) find "$data" -name '*.lab' ;;
     dat_duplicates|dat_dedupe|dat_elevation_range) find "$data/cli/cadastre" "$data/convert/gsi" -name '*.dat' ;;
     dxf_*) find "$data" -name '*.dxf' ;;
+    map_spot_log) find "$data/cli/drawing/tuban-log" -path '*/in/*' -type f ;;
+    test_page_tables) find "$data/cli/drawing" -path '*/in/*' \( -path '*boundary-table*' -o -path '*testpage-*' \) -type f ;;
     gauss_file) find "$data/cli/geodesy/gauss-file" -path '*/in/*' -type f ;;
     intersect_file) find "$data/cli/geodesy/intersect-file" -path '*/in/*' -type f ;;
     intersect_distances_file) find "$data/cli/geodesy/intersect-distances" -path '*/in/*' -type f ;;

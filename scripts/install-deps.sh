@@ -10,6 +10,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   # core: code page 936 through ICU; CLI: CLI11
   libicu-dev libcli11-dev
+  # the test page's workbook (.xlsx); unzip reads it back in the tests
+  libxlsxwriter-dev unzip
   # GUI: Qt 6 Widgets, Network, SerialPort and the Designer form compiler
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   # Qt's own dialogs and buttons in Chinese

@@ -57,6 +57,21 @@ const std::vector<CommandSpec>& CommandTable() {
         {"dxf-landclass", "Form22", "3.9 统改属性", "批量修改 CASS 图形中图斑线的地类代码", DefineDxfLandClass},
         {"dxf-parcel-attrs", "Form22", "3.9 统改属性", "检查并补全 CASS 图形中的宗地属性", DefineDxfParcelAttrs},
 
+        // ---- DXF tools: map-spot marks and drawing checks (DrawingCheckCommands.cpp)
+        {"tuban-log", "图斑错误文件转换", "3.1 图斑错误文件转换", "图斑叠盖检查日志中的错误位置转为交换文件",
+         DefineTubanLog},
+        {"tuban-dxf", "图斑错误文件转换", "3.1 图斑错误文件转换", "图中地类界线的中点转为交换文件", DefineTubanDxf},
+        {"tuban-lisp", "图斑错误文件转换", "3.1 图斑错误文件转换", "生成按交换文件画圆的 AutoLISP 程序",
+         DefineTubanLisp},
+        {"backtrack-check", "Form23", "2.7 DXF处理", "查找多段线上的回头线", DefineBacktrackCheck},
+        {"dangling-check", "Form23", "2.7 DXF处理", "查找一层上不与其他线相接的线端（悬挂点）", DefineDanglingCheck},
+        {"village-check", "Form23", "2.7 DXF处理", "提取村组名并找出不在正确名称中的", DefineVillageCheck},
+        {"boundary-table", "Form4", "8.1 测试页", "CASS 界址点成果表转为 DAT 展点文件", DefineBoundaryTable},
+        {"testpage-sections", "Form4", "8.1 测试页", "断面数据“距离,高程”转为断面格式", DefineTestpageSections},
+        {"testpage-contract", "Form4", "8.1 测试页", "承包地表取第 1、2、13 个字段", DefineTestpageContract},
+        {"testpage-excel", "Form4", "8.1 测试页", "写出 A1:E7 为“四川”的工作簿", DefineTestpageExcel},
+        {"testpage-doc", "Form4", "8.1 测试页", "写出一行文字的电子文档", DefineTestpageDoc},
+
         // ---- coordinates and intersection (GeodesyCommands.cpp)
         {"zone", "Form10", "4.4 带号计算", "两角点经度所在的 3° 或 6° 带号、中央子午线及位置", DefineZone},
         {"polar-to-point", "单点坐标正反算", "4.1 单点坐标正反算", "由已知点、距离和方位角计算新点",

@@ -45,6 +45,18 @@ Action DefineDatElevationRange(CLI::App& command);
 Action DefineParcelCheck(CLI::App& command);
 Action DefineDxfLandClass(CLI::App& command);
 Action DefineDxfParcelAttrs(CLI::App& command);
+// DrawingCheckCommands.cpp
+Action DefineTubanLog(CLI::App& command);
+Action DefineTubanDxf(CLI::App& command);
+Action DefineTubanLisp(CLI::App& command);
+Action DefineBacktrackCheck(CLI::App& command);
+Action DefineDanglingCheck(CLI::App& command);
+Action DefineVillageCheck(CLI::App& command);
+Action DefineBoundaryTable(CLI::App& command);
+Action DefineTestpageSections(CLI::App& command);
+Action DefineTestpageContract(CLI::App& command);
+Action DefineTestpageExcel(CLI::App& command);
+Action DefineTestpageDoc(CLI::App& command);
 
 // GeodesyCommands.cpp
 Action DefineZone(CLI::App& command);

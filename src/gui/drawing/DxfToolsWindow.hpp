@@ -1,0 +1,33 @@
+#pragma once
+// "2.7 DXF处理": small jobs on DXF drawings. Built here are its checks: back-tracking lines
+// ("回头线检查"), dangling points on a layer ("悬挂点检查") and the owner names written on a
+// layer against a list of correct names ("提取村组名并分析错误"); each writes its findings to a
+// file chosen in a save dialog and ends like "退出所有".
+#include <memory>
+
+#include "gui/shell/ToolWindow.hpp"
+
+namespace Ui {
+class DxfToolsWindow;
+}
+
+namespace zelkano::gui {
+
+class DxfToolsWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit DxfToolsWindow(WindowManager& windows);
+    ~DxfToolsWindow() override;
+
+private:
+    void CheckBacktracking();
+    void CheckDangling();
+    void CheckVillages();
+    void CloseWithMain();
+
+    std::unique_ptr<Ui::DxfToolsWindow> ui_;
+    QString backtrackFile_;  // chosen with the "选择DXF" of "回头线检查"
+    QString danglingFile_;   // chosen with the "选择DXF" of "悬挂点检查"
+};
+
+}  // namespace zelkano::gui

@@ -1,0 +1,13 @@
+(defun c:cwhy(/)
+  (setvar"cmdecho"0)
+  (command"layer""M""Í¼°ß½»²æ¿ÕÏ¶""C"1"""L""""""LW""""")
+  (setq f1(open"C:\\Í¼°ß´íÎó.txt""r"))
+  (setq list1(read(read-line f1)))
+  (setq x1(cadr(assoc"X"list1)))
+  (setq y1(cadr(assoc"Y"list1)))
+  (setq p1(list x1 y1))
+  (command"circle"p1 2)
+  (princ)
+)
+(princ)
+     

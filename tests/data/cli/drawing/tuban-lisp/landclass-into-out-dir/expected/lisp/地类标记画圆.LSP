@@ -1,0 +1,13 @@
+(defun c:dlhy(/)
+  (setvar"cmdecho"0)
+  (command"layer""M""地类标记圆""C"1"""L""""""LW""""")
+  (setq f1(open"C:\\地类画圆.txt""r"))
+  (setq list1(read(read-line f1)))
+  (setq x1(cadr(assoc"X"list1)))
+  (setq y1(cadr(assoc"Y"list1)))
+  (setq p1(list x1 y1))
+  (command"circle"p1 4)
+  (princ)
+)
+(princ)
+     
