@@ -3,13 +3,12 @@
 // under Xvfb, so the pictures can be remade after a window changes.
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QTimer>
 
 #include <cstdio>
 
 #include "gui/shell/MainWindow.hpp"
-#include "gui/shell/ProgramLanguage.hpp"
+#include "gui/shell/ProgramSetup.hpp"
 #include "gui/shell/WindowManager.hpp"
 
 namespace {
@@ -36,11 +35,7 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    zelkano::gui::UseChineseEverywhere(app);
-    QFont font = QApplication::font();
-    font.setPointSize(9);
-    QApplication::setFont(font);
-
+    zelkano::gui::PrepareApplication(app);
     zelkano::gui::WindowManager windows(zelkano::gui::AllWindows());
     auto* main = new zelkano::gui::MainWindow(windows);
     windows.SetMainWindow(main);

@@ -13,7 +13,7 @@
 #include "ScriptedDialogs.hpp"
 #include "gui/shell/LaunchTable.hpp"
 #include "gui/shell/MainWindow.hpp"
-#include "gui/shell/ProgramLanguage.hpp"
+#include "gui/shell/ProgramSetup.hpp"
 #include "gui/shell/ToolWindow.hpp"
 #include "gui/shell/WindowManager.hpp"
 #include "platform/Settings.hpp"

@@ -22,30 +22,6 @@ class MapSpotWindowTest : public QObject {
 
     static QString Case(const QString& relative) { return Golden("cli/drawing/" + relative); }
 
-    QWidget* Open(const char* name) {
-        QWidget* form = program->windows->Open(name);
-        if (!form) qFatal("no window %s", name);
-        return form;
-    }
-    void Click(QWidget* form, const char* button) { program->Control<QPushButton>(form, button)->click(); }
-
-    // The window and the main window have closed, as after "退出所有".
-    void ExpectClosed(QPointer<QWidget> form) {
-        QTRY_VERIFY(!form || !form->isVisible());
-        QTRY_VERIFY(!main || !main->isVisible());
-    }
-
-    // Every named control shows its designed text.
-    template <class T>
-    void ExpectTexts(QWidget* form, const std::vector<std::pair<const char*, QString>>& controls) {
-        for (const auto& [name, text] : controls) {
-            if constexpr (std::is_same_v<T, QGroupBox>)
-                QCOMPARE(program->Control<T>(form, name)->title(), text);
-            else
-                QCOMPARE(program->Control<T>(form, name)->text(), text);
-        }
-    }
-
 private slots:
     void init() {
         program = std::make_unique<Program>();
@@ -56,15 +32,15 @@ private slots:
     void cleanup() { program.reset(); }
 
     void mapSpotWindowShowsTheDesignedControls() {
-        QWidget* form = Open("图斑错误文件转换");
+        QWidget* form = program->Open("图斑错误文件转换");
         QCOMPARE(form->windowTitle(), QString("3.1 图斑错误文件转换"));
-        ExpectTexts<QPushButton>(form, {{"Command1", "选择原始文件"},
-                                        {"Command2", "生成交换文件"},
-                                        {"Command3", "选择原始文件"},
-                                        {"Command4", "生成交换文件"},
-                                        {"Command5", "生成LISP代码"}});
-        ExpectTexts<QGroupBox>(form, {{"Frame1", "地类图斑画圆坐标提取"}, {"Frame2", "生成画圆LISP代码"}});
-        ExpectTexts<QLabel>(
+        program->ExpectTexts<QPushButton>(form, {{"Command1", "选择原始文件"},
+                                                 {"Command2", "生成交换文件"},
+                                                 {"Command3", "选择原始文件"},
+                                                 {"Command4", "生成交换文件"},
+                                                 {"Command5", "生成LISP代码"}});
+        program->ExpectTexts<QGroupBox>(form, {{"Frame1", "地类图斑画圆坐标提取"}, {"Frame2", "生成画圆LISP代码"}});
+        program->ExpectTexts<QLabel>(
             form, {{"Label4", "最大画圆数:"},
                    {"Label5", "半径:"},
                    {"Label2", "    程序读取DXF文件中的地类信息，转换为供LISP应用程序读取的交换文件，画圆另有程序。"},
@@ -72,8 +48,8 @@ private slots:
                     "    错误画圆需要读取原始数据文件C:\\\\图斑错误.txt，地类画圆需要读取原始数据文件"
                     "C:\\\\地类画圆.txt。"}});
         QVERIFY(program->Control<QLabel>(form, "Label1")->text().startsWith("说明：" + QString(43, ' ') + "本程序"));
-        ExpectTexts<QLineEdit>(form, {{"Text1", "10000"}, {"Text2", "2"}});
-        ExpectTexts<QRadioButton>(form, {{"Option1", "图斑错误画圆"}, {"Option2", "地类标记画圆"}});
+        program->ExpectTexts<QLineEdit>(form, {{"Text1", "10000"}, {"Text2", "2"}});
+        program->ExpectTexts<QRadioButton>(form, {{"Option1", "图斑错误画圆"}, {"Option2", "地类标记画圆"}});
         QVERIFY(!program->Control<QRadioButton>(form, "Option1")->isChecked());
         QVERIFY(!program->Control<QRadioButton>(form, "Option2")->isChecked());
         for (const char* frame : {"Frame1", "Frame2"})
@@ -81,11 +57,11 @@ private slots:
     }
 
     void logConversionWritesTheExchangeFileAndItsWarning() {
-        QPointer<QWidget> form = Open("图斑错误文件转换");
+        QPointer<QWidget> form = program->Open("图斑错误文件转换");
         dialogs->openAnswers << Case("tuban-log/gaps-and-crossings/in/CheckTuban.log");
-        Click(form, "Command1");
+        program->Click(form, "Command1");
         dialogs->saveAnswers << program->Path("图斑错误.txt");
-        Click(form, "Command2");
+        program->Click(form, "Command2");
         QCOMPARE(dialogs->filters, (QStringList{"图斑错误文件(*.log)|*.log", "图斑错误交换文件(*.txt)|*.txt"}));
         QCOMPARE(dialogs->defaultNames.last(), QString("图斑错误.txt"));
         QCOMPARE(dialogs->messages.size(), 2);
@@ -93,25 +69,25 @@ private slots:
         QVERIFY2(dialogs->messages[1].contains("第 6 行"), qPrintable(dialogs->messages[1]));
         QCOMPARE(FileBytes(program->Path("图斑错误.txt")),
                  FileBytes(Case("tuban-log/gaps-and-crossings/expected/图斑错误.txt")));
-        ExpectClosed(form);
+        program->ExpectClosed(form);
     }
 
     void drawingConversionWritesTheMidpoints() {
-        QPointer<QWidget> form = Open("图斑错误文件转换");
+        QPointer<QWidget> form = program->Open("图斑错误文件转换");
         dialogs->openAnswers << Case("tuban-dxf/fsx-and-dlj/in/a.dxf");
-        Click(form, "Command3");
+        program->Click(form, "Command3");
         QCOMPARE(dialogs->filters, QStringList{"Auto CAD DXF交换文件(*.DXF)|*.DXF"});
         dialogs->saveAnswers << program->Path("地类画圆.txt");
-        Click(form, "Command4");
+        program->Click(form, "Command4");
         QCOMPARE(dialogs->messages, QStringList{"文件已成功转换完毕！共转换坐标 3个，请检查转换后的数据！"});
         QCOMPARE(FileBytes(program->Path("地类画圆.txt")),
                  FileBytes(Case("tuban-dxf/fsx-and-dlj/expected/地类画圆.txt")));
-        ExpectClosed(form);
+        program->ExpectClosed(form);
     }
 
     void scriptAsksForItsKindThenAppendsToTheOutputFolder() {
-        QPointer<QWidget> form = Open("图斑错误文件转换");
-        Click(form, "Command5");
+        QPointer<QWidget> form = program->Open("图斑错误文件转换");
+        program->Click(form, "Command5");
         QCOMPARE(dialogs->messages, QStringList{"请先选择“图斑错误画圆”或“地类标记画圆”！"});
         QVERIFY(form->isVisible());
         QDir().mkpath(program->Path("out"));
@@ -120,17 +96,17 @@ private slots:
         program->Control<QRadioButton>(form, "Option1")->click();
         TypeInto(program->Control<QLineEdit>(form, "Text1"), "3");
         TypeInto(program->Control<QLineEdit>(form, "Text2"), "2.5");
-        Click(form, "Command5");
+        program->Click(form, "Command5");
         QCOMPARE(dialogs->messages.last(), "LISP文件已成功生成到“" + program->Path("out") + "/”，请检查！");
         QCOMPARE(FileBytes(script), FileBytes(Case("tuban-lisp/error-circles-appended/expected/图斑错误画圆.LSP")));
-        ExpectClosed(form);
+        program->ExpectClosed(form);
     }
 
     void scriptRefusesACountBeyondItsCapacity() {
-        QPointer<QWidget> form = Open("图斑错误文件转换");
+        QPointer<QWidget> form = program->Open("图斑错误文件转换");
         program->Control<QRadioButton>(form, "Option2")->click();
         TypeInto(program->Control<QLineEdit>(form, "Text1"), "1000001");
-        Click(form, "Command5");
+        program->Click(form, "Command5");
         QCOMPARE(dialogs->messages.size(), 1);
         QVERIFY2(dialogs->messages[0].contains("1000000"), qPrintable(dialogs->messages[0]));
         QVERIFY(!QFile::exists(program->Path("out/地类标记画圆.LSP")));

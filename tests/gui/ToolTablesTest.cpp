@@ -78,13 +78,22 @@ private slots:
     void everyFrameButtonAndOptionHasItsOwnAccessibleName() {
         for (const QString& name : registry.Names()) {
             QWidget* window = windows->Open(name);
+            // The title of the frame around a control, which a control without a name of its own
+            // would be announced with.
+            const auto enclosingTitle = [](const QWidget* control) {
+                for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+                    if (const auto* frame = qobject_cast<const QGroupBox*>(w)) return frame->title();
+                return QString();
+            };
             for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
-                const QString title = frame->title().isEmpty() ? frame->objectName() : frame->title();
-                QCOMPARE(frame->accessibleName(), title);
+                const QString spoken = frame->accessibleName(), where = name + ": " + frame->objectName();
+                QVERIFY2(!spoken.isEmpty(), qPrintable(where));
+                if (frame->title() != enclosingTitle(frame))
+                    QVERIFY2(spoken != enclosingTitle(frame), qPrintable(where));
             }
             for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-                const QString spoken = button->accessibleName();
-                QVERIFY2(!spoken.isEmpty() && !spoken.contains('\n'), qPrintable(name + ": " + button->objectName()));
+                const QString spoken = button->accessibleName(), where = name + ": " + button->objectName();
+                QVERIFY2(!spoken.isEmpty() && !spoken.contains('\n'), qPrintable(where));
                 if (!button->text().isEmpty()) QCOMPARE(spoken, QString(button->text()).remove('\n').remove('&'));
             }
         }

@@ -3,6 +3,7 @@
 // temporary folder), typing into boxes, the golden files and the exact bytes of files.
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -10,6 +11,9 @@
 #include <QtTest>
 
 #include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "CloseAllWindows.hpp"
 #include "ScriptedDialogs.hpp"
@@ -58,6 +62,31 @@ struct Program {
         T* control = window->findChild<T*>(name);
         if (!control) qFatal("no control %s", name);
         return control;
+    }
+
+    // Opens a tool window by its object name; a window that is not built ends the test program.
+    QWidget* Open(const char* name) {
+        QWidget* form = windows->Open(name);
+        if (!form) qFatal("no window %s", name);
+        return form;
+    }
+    void Click(QWidget* form, const char* button) { Control<QPushButton>(form, button)->click(); }
+
+    // The window and the main window have closed, as after "退出所有".
+    void ExpectClosed(QPointer<QWidget> form) {
+        QTRY_VERIFY(!form || !form->isVisible());
+        QTRY_VERIFY(!main || !main->isVisible());
+    }
+
+    // Every named control shows its designed text (a frame: its title).
+    template <class T>
+    void ExpectTexts(QWidget* form, const std::vector<std::pair<const char*, QString>>& controls) {
+        for (const auto& [name, text] : controls) {
+            if constexpr (std::is_same_v<T, QGroupBox>)
+                QCOMPARE(Control<T>(form, name)->title(), text);
+            else
+                QCOMPARE(Control<T>(form, name)->text(), text);
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 
@@ -165,6 +166,21 @@ DatItems ReadDatItems(std::string_view text, std::size_t limit) {
     result.leftoverItems = filled;
     result.brokenItemLine = reader.BrokenItemLine();
     return result;
+}
+
+ItemRecords ReadPointRecords(std::string_view text, std::size_t limit, const std::string& file) {
+    ItemRecords read = ReadItemRecords(text, 5, limit);
+    RefuseItemWithLineBreak(read.brokenItemLine, file);
+    if (read.straddleLine != 0)
+        throw InputError("这一行起的点到第 " + CountText(read.straddleEndLine) +
+                             " 行中间才凑齐五项（点号,编码,Y(东坐标),X(北坐标),Z(高程)）：有一行少了或多了项，"
+                             "其后每个点的字段都会错位",
+                         file, read.straddleLine);
+    if (read.leftoverItems != 0)
+        throw InputError("这一行起只有 " + CountText(read.leftoverItems) +
+                             " 项，凑不成一个点；每个点应为五项：点号,编码,Y(东坐标),X(北坐标),Z(高程)",
+                         file, read.leftoverLine);
+    return read;
 }
 
 ItemRecords ReadItemRecords(std::string_view text, std::size_t itemsPerRecord, std::size_t limit) {

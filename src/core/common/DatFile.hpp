@@ -82,6 +82,12 @@ struct ItemRecords {
 void RefuseItemWithLineBreak(std::size_t brokenItemLine, const std::string& file);
 ItemRecords ReadItemRecords(std::string_view text, std::size_t itemsPerRecord, std::size_t limit);
 
+// The points of a point file read as five-item records (点号,编码,Y,X,Z) that may run across lines,
+// for tools that rewrite every point: refuses (InputError, file and line) a quoted item holding a
+// line break, a record that ends inside a later line and items left over at the end, since each
+// would shift the fields of the points after it.
+ItemRecords ReadPointRecords(std::string_view text, std::size_t limit, const std::string& file);
+
 // Line splitting: the texts before the first, second, third and fourth commas and the rest of the
 // line after the fourth comma. nullopt when the line has fewer than four commas.
 std::optional<DatFields> SplitDatLine(std::string_view line);

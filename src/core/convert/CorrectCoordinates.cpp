@@ -45,17 +45,7 @@ std::vector<std::string> CorrectCoordinates(const std::vector<DatFields>& record
 }
 
 CorrectionInput ReadCorrectionInput(const LineList& lines, const std::string& fileName) {
-    ItemRecords read = ReadItemRecords(lines.Buffer(), 5, kCorrectionRecordCapacity);
-    RefuseItemWithLineBreak(read.brokenItemLine, fileName);
-    if (read.straddleLine != 0)
-        throw InputError("这一行起的点到第 " + CountText(read.straddleEndLine) +
-                             " 行中间才凑齐五项（点号,编码,Y(东坐标),X(北坐标),Z(高程)）：有一行少了或多了项，"
-                             "其后每个点的字段都会错位",
-                         fileName, read.straddleLine);
-    if (read.leftoverItems != 0)
-        throw InputError("这一行起只有 " + CountText(read.leftoverItems) +
-                             " 项，凑不成一个点；每个点应为五项：点号,编码,Y(东坐标),X(北坐标),Z(高程)",
-                         fileName, read.leftoverLine);
+    ItemRecords read = ReadPointRecords(lines.Buffer(), kCorrectionRecordCapacity, fileName);
     CorrectionInput input;
     input.records.resize(read.lines.size());
     for (std::size_t i = 0; i < read.lines.size(); ++i) {

@@ -140,17 +140,7 @@ TwoPointResult TwoPointCorrection(const LineList& lines, const std::string& file
 }
 
 ToolResult MirrorCorrection(const LineList& lines, const std::string& fileName) {
-    ItemRecords read = ReadItemRecords(lines.Buffer(), 5, kMirrorRecordCapacity);
-    RefuseItemWithLineBreak(read.brokenItemLine, fileName);
-    if (read.straddleLine != 0)
-        throw InputError("这一行起的点到第 " + CountText(read.straddleEndLine) +
-                             " 行中间才凑齐五项（点号,编码,Y(东坐标),X(北坐标),Z(高程)）：有一行少了或多了项，"
-                             "其后每个点的字段都会错位",
-                         fileName, read.straddleLine);
-    if (read.leftoverItems != 0)
-        throw InputError("这一行起只有 " + CountText(read.leftoverItems) +
-                             " 项，凑不成一个点；每个点应为五项：点号,编码,Y(东坐标),X(北坐标),Z(高程)",
-                         fileName, read.leftoverLine);
+    ItemRecords read = ReadPointRecords(lines.Buffer(), kMirrorRecordCapacity, fileName);
     const std::size_t points = read.lines.size();
     if (points < 2) throw InputError("点数不足：第一个点为原始点，第二个点为其对称点，其后为待纠正的点", fileName);
 

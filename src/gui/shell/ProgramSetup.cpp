@@ -1,6 +1,8 @@
-#include "gui/shell/ProgramLanguage.hpp"
+#include "gui/shell/ProgramSetup.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -17,6 +19,15 @@ bool UseChineseEverywhere(QCoreApplication& app) {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+void PrepareApplication(QApplication& app) {
+    QApplication::setApplicationName("Zelkano");
+    QApplication::setOrganizationName("Zelkano");
+    UseChineseEverywhere(app);
+    QFont font = QApplication::font();
+    font.setPointSize(9);
+    QApplication::setFont(font);
 }
 
 }  // namespace zelkano::gui
