@@ -58,5 +58,18 @@ Action DefineResectTwoPoints(CLI::App& command);
 // SystemCommands.cpp
 
 // MathCommands.cpp
+Action DefineCalc(CLI::App& command);
+Action DefineCalcAngle(CLI::App& command);
+Action DefineCalcFactorial(CLI::App& command);
+Action DefineCalcPower(CLI::App& command);
+Action DefineCalcTrig(CLI::App& command);
+Action DefineCalcUnits(CLI::App& command);
+Action DefineCalcBase(CLI::App& command);
+Action DefineCalcInterest(CLI::App& command);
+Action DefineCalcGrowth(CLI::App& command);
+Action DefineCalcLoan(CLI::App& command);
+Action DefineCalcSeries(CLI::App& command);
+Action DefineCalcComb(CLI::App& command);
+Action DefineCalcPerm(CLI::App& command);
 
 }  // namespace zelkano::cli
