@@ -75,7 +75,7 @@ MathToolsWindow::MathToolsWindow(WindowManager& windows)
         OnTextChanged(input, [this] { LoanChanged(); });
     OnClicked(ui_->Command1, [this] { ClearAll(); });
 
-    ui_->Text1_44->setText(ToQ(std::string(kPowerHintText)));
+    PowerChanged();  // the hint
     FinishSetup();
 }
 
@@ -173,6 +173,7 @@ void MathToolsWindow::PowerChanged() {
     const bool nothingTyped = ui_->Text23->text().trimmed().isEmpty() && ui_->Text24->text().trimmed().isEmpty();
     if (nothingTyped) {
         ui_->Text1_44->setText(ToQ(std::string(kPowerHintText)));
+        ui_->Text1_44->setCursorPosition(0);  // the hint is longer than its box: show its start
         return;
     }
     const auto values = TypedInputs({ui_->Text23, ui_->Text24});
