@@ -12,8 +12,8 @@ packages=(
   libicu-dev libcli11-dev
   # GUI: Qt 6 Widgets, Network, SerialPort and the Designer form compiler
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks; socat joins two pseudo-terminals into a serial line for the download tests
+  libgtest-dev libgmock-dev libbenchmark-dev socat
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # the one layout of the sources (scripts/check-format.sh)

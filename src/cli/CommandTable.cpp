@@ -24,6 +24,11 @@ const std::vector<CommandSpec>& CommandTable() {
         {"pentax2dat", "Form16", "1.4 宾得->DAT", "宾得坐标文件转为 DAT 文件，点号重编", DefinePentaxToDat},
         {"not2dat", "Form21", "1.5 NOT->DAT", "NOT 高程注记文件转为 DAT 文件，重复点只写一次", DefineNotToDat},
         {"dat-correct", "坐标修正", "1.7 坐标修正", "DAT 文件的 Y、X、Z 加常数并改写编码", DefineDatCorrect},
+#ifdef ZELKANO_SERIAL_PORT
+        // (SerialCommands.cpp)
+        {"serial-download", "全站仪数据下载", "1.6 全站仪数据下载", "从串口接收全站仪数据，原样保存",
+         DefineSerialDownload},
+#endif
 
         // ---- engineering (EngineeringCommands.cpp)
 

@@ -16,6 +16,10 @@ Action DefineNts305bTidy(CLI::App& command);
 Action DefineNts305b2Dat(CLI::App& command);
 Action DefinePa2Dat(CLI::App& command);
 Action DefineDat2Pa(CLI::App& command);
+// SerialCommands.cpp (with the platform's serial port only)
+#ifdef ZELKANO_SERIAL_PORT
+Action DefineSerialDownload(CLI::App& command);
+#endif
 // PointFileConvertCommands.cpp
 Action DefinePentaxToDat(CLI::App& command);
 Action DefineNotToDat(CLI::App& command);

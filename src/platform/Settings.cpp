@@ -23,4 +23,10 @@ QString OutputFolder() { return Store().value(kOutputFolderKey, DefaultOutputFol
 
 void SetOutputFolder(const QString& folder) { Store().setValue(kOutputFolderKey, folder); }
 
+QString PortSetting(const QString& key) { return Store().value("全站仪数据下载/properties/" + key).toString(); }
+
+void SetPortSetting(const QString& key, const QString& value) {
+    Store().setValue("全站仪数据下载/properties/" + key, value);
+}
+
 }  // namespace zelkano::platform

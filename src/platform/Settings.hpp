@@ -11,4 +11,10 @@ namespace zelkano::platform {
 QString OutputFolder();
 void SetOutputFolder(const QString& folder);
 
+// The saved port settings of "全站仪数据下载" (section "properties" of the application
+// "全站仪数据下载"): "settings" (a port settings text such as "38400,N,8,1"), "commport" (a port
+// number) and "handshaking" (a handshaking number). Empty when never saved.
+QString PortSetting(const QString& key);
+void SetPortSetting(const QString& key, const QString& value);
+
 }  // namespace zelkano::platform

@@ -20,7 +20,7 @@ namespace {
 // clang-format off
 const std::set<QString> kNotBuiltYet = {
     "Form4", "Form5", "Form6", "Form7", "Form12", "Form13", "Form14", "Form15", "Form19", "Form20",
-    "Form23", "Form24", "Form26", "全站仪数据下载", "图斑错误文件转换", "坐标纠正", "平曲线计算",
+    "Form23", "Form24", "Form26", "图斑错误文件转换", "坐标纠正", "平曲线计算",
     "文本处理工具", "断面处理", "测站计算", "系统应用", "附合导线计算"};
 // clang-format on
 
