@@ -16,8 +16,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   # Qt's own dialogs and buttons in Chinese
   qt6-translations-l10n
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks; socat joins two pseudo-terminals into a serial line for the download tests
+  libgtest-dev libgmock-dev libbenchmark-dev socat
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # the one layout of the sources (scripts/check-format.sh)

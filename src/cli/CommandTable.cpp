@@ -24,6 +24,11 @@ const std::vector<CommandSpec>& CommandTable() {
         {"pentax2dat", "Form16", "1.4 宾得->DAT", "宾得坐标文件转为 DAT 文件，点号重编", DefinePentaxToDat},
         {"not2dat", "Form21", "1.5 NOT->DAT", "NOT 高程注记文件转为 DAT 文件，重复点只写一次", DefineNotToDat},
         {"dat-correct", "坐标修正", "1.7 坐标修正", "DAT 文件的 Y、X、Z 加常数并改写编码", DefineDatCorrect},
+#ifdef ZELKANO_SERIAL_PORT
+        // (SerialCommands.cpp)
+        {"serial-download", "全站仪数据下载", "1.6 全站仪数据下载", "从串口接收全站仪数据，原样保存",
+         DefineSerialDownload},
+#endif
 
         // ---- engineering (EngineeringCommands.cpp)
         {"station-forward", "测站计算", "2.1 测站计算", "由测站、后视点和观测值推算前视点坐标与高程",
@@ -93,6 +98,19 @@ const std::vector<CommandSpec>& CommandTable() {
         // ---- system and utility (SystemCommands.cpp)
 
         // ---- math (MathCommands.cpp)
+        {"calc", "数学工具", "7.7 数学工具", "四则运算，及结果的平方、开根、倒数、立方、ln、lg", DefineCalc},
+        {"calc-angle", "数学工具", "7.7 数学工具", "度分秒值、弧度与十进制度的换算", DefineCalcAngle},
+        {"calc-factorial", "数学工具", "7.7 数学工具", "阶乘", DefineCalcFactorial},
+        {"calc-power", "数学工具", "7.7 数学工具", "整数次方", DefineCalcPower},
+        {"calc-trig", "数学工具", "7.7 数学工具", "度分秒角的三角函数与反正切", DefineCalcTrig},
+        {"calc-units", "数学工具", "7.7 数学工具", "长度、面积、质量、容积、温度的单位换算", DefineCalcUnits},
+        {"calc-base", "数学工具", "7.7 数学工具", "二、八、十、十六进制转换（32 位整数）", DefineCalcBase},
+        {"calc-interest", "数学工具", "7.7 数学工具", "本金按期计息的本息合计", DefineCalcInterest},
+        {"calc-growth", "数学工具", "7.7 数学工具", "按增长率逐期增长的预期数值", DefineCalcGrowth},
+        {"calc-loan", "数学工具", "7.7 数学工具", "房贷的总房价、贷款额、总利息、总还款与月支付", DefineCalcLoan},
+        {"calc-series", "Form9", "数学1版", "等差数列的累加或连乘", DefineCalcSeries},
+        {"calc-comb", "Form9", "数学1版", "组合数 C(m/n)", DefineCalcComb},
+        {"calc-perm", "Form9", "数学1版", "排列数 P(m/n)", DefineCalcPerm},
     };
     return table;
 }

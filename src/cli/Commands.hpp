@@ -16,6 +16,10 @@ Action DefineNts305bTidy(CLI::App& command);
 Action DefineNts305b2Dat(CLI::App& command);
 Action DefinePa2Dat(CLI::App& command);
 Action DefineDat2Pa(CLI::App& command);
+// SerialCommands.cpp (with the platform's serial port only)
+#ifdef ZELKANO_SERIAL_PORT
+Action DefineSerialDownload(CLI::App& command);
+#endif
 // PointFileConvertCommands.cpp
 Action DefinePentaxToDat(CLI::App& command);
 Action DefineNotToDat(CLI::App& command);
@@ -77,5 +81,18 @@ Action DefineResectTwoPoints(CLI::App& command);
 // SystemCommands.cpp
 
 // MathCommands.cpp
+Action DefineCalc(CLI::App& command);
+Action DefineCalcAngle(CLI::App& command);
+Action DefineCalcFactorial(CLI::App& command);
+Action DefineCalcPower(CLI::App& command);
+Action DefineCalcTrig(CLI::App& command);
+Action DefineCalcUnits(CLI::App& command);
+Action DefineCalcBase(CLI::App& command);
+Action DefineCalcInterest(CLI::App& command);
+Action DefineCalcGrowth(CLI::App& command);
+Action DefineCalcLoan(CLI::App& command);
+Action DefineCalcSeries(CLI::App& command);
+Action DefineCalcComb(CLI::App& command);
+Action DefineCalcPerm(CLI::App& command);
 
 }  // namespace zelkano::cli

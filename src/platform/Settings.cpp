@@ -38,4 +38,10 @@ void SetLastFolder(const QString& tool, FileDialogKind kind, const QString& fold
     Store().setValue(LastFolderKey(tool, kind), folder);
 }
 
+QString PortSetting(const QString& key) { return Store().value("全站仪数据下载/properties/" + key).toString(); }
+
+void SetPortSetting(const QString& key, const QString& value) {
+    Store().setValue("全站仪数据下载/properties/" + key, value);
+}
+
 }  // namespace zelkano::platform

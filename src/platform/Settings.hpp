@@ -18,4 +18,10 @@ enum class FileDialogKind { Open, Save };
 QString LastFolder(const QString& tool, FileDialogKind kind);
 void SetLastFolder(const QString& tool, FileDialogKind kind, const QString& folder);
 
+// The saved port settings of "全站仪数据下载" (section "properties" of the application
+// "全站仪数据下载"): "settings" (a port settings text such as "38400,N,8,1"), "commport" (a port
+// number) and "handshaking" (a handshaking number). Empty when never saved.
+QString PortSetting(const QString& key);
+void SetPortSetting(const QString& key, const QString& value);
+
 }  // namespace zelkano::platform

@@ -21,13 +21,13 @@ namespace {
 // Windows that launch entries name but that are not built yet: their entries are disabled.
 // clang-format off
 const std::set<QString> kNotBuiltYet = {
-    "Form5", "Form6", "Form7", "Form8", "Form12", "Form13", "Form14", "Form15", "Form19", "Form20",
-    "Form24", "Form26", "全站仪数据下载", "关于Zelkano",
-    "数学工具", "文本处理工具", "断面处理", "系统应用", "附合导线计算"};
+    "Form5", "Form6", "Form7", "Form12", "Form13", "Form14", "Form15", "Form19", "Form20",
+    "Form24", "Form26", "文本处理工具", "断面处理", "系统应用", "附合导线计算"};
 // clang-format on
 
-// Registered windows that no launch entry opens: the message window, opened by the block run.
-const std::set<QString> kHelperWindows = {"form1"};
+// Registered windows that no launch entry opens: the message window, opened by the block run, and
+// the series window, opened from the menu of the math tools window.
+const std::set<QString> kHelperWindows = {"form1", "Form9"};
 
 // The windows that some menu item or quick-launch button opens.
 std::set<QString> LaunchedWindows() {
@@ -61,7 +61,7 @@ private slots:
             if (!command.window) continue;
             const QString name = QString::fromUtf8(command.window);
             QVERIFY2(registry.Find(name), command.name);
-            QVERIFY2(launched.count(name), command.name);
+            QVERIFY2(launched.count(name) || kHelperWindows.count(name), command.name);
             QWidget* window = windows->Open(name);
             QVERIFY2(window, command.name);
             QCOMPARE(window->windowTitle(), QString::fromUtf8(command.caption));

@@ -66,13 +66,15 @@ double DegreeToDms(double value) {
     return degrees + (minutes * 100 + (m - minutes) * 60) / 10000;
 }
 
+// The product is carried in extended precision: in doubles the rounding of 170 multiplications
+// adds up to the 15th digit (7.25741561530799E+306 instead of 170! = 7.257415615308E+306).
 double Factorial(double n) {
-    double p = 1;
+    long double p = 1;
     for (double i = 1; i <= n; i += 1) {
-        if (i * p > 1E308) return 0;
+        if (i * p > 1E308L) return 0;
         p *= i;
     }
-    return p;
+    return static_cast<double>(p);
 }
 
 }  // namespace zelkano

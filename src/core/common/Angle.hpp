@@ -27,7 +27,8 @@ double DmsToDegree(double dms);
 // mirrored).
 double DegreeToDms(double degrees);
 
-// n! for the whole part of n; 1 below 1; 0 when the product would exceed 1E308 (n ≥ 171).
+// n! for the whole part of n, the double nearest to it; 1 below 1; 0 when the product would exceed
+// 1E308 (n ≥ 171).
 double Factorial(double n);
 
 }  // namespace zelkano

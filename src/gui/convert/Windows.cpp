@@ -3,6 +3,7 @@
 #include "gui/convert/GsiToDatWindow.hpp"
 #include "gui/convert/NotToDatWindow.hpp"
 #include "gui/convert/PentaxToDatWindow.hpp"
+#include "gui/convert/SerialDownloadWindow.hpp"
 #include "gui/convert/SouthConversionsWindow.hpp"
 #include "gui/convert/TopconToDatWindow.hpp"
 #include "gui/shell/WindowRegistry.hpp"
@@ -15,6 +16,7 @@ void RegisterConvertWindows(WindowRegistry& registry) {
     RegisterWindow<SouthConversionsWindow>(registry, "Form17");
     RegisterWindow<PentaxToDatWindow>(registry, "Form16");
     RegisterWindow<NotToDatWindow>(registry, "Form21");
+    RegisterWindow<SerialDownloadWindow>(registry, "全站仪数据下载");
     RegisterWindow<CoordinateCorrectionWindow>(registry, "坐标修正");
 }
 

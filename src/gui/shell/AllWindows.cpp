@@ -4,6 +4,7 @@ namespace zelkano::gui {
 
 WindowRegistry AllWindows() {
     WindowRegistry registry;
+    RegisterShellWindows(registry);
     RegisterConvertWindows(registry);
     RegisterEngineeringWindows(registry);
     RegisterCadastreWindows(registry);

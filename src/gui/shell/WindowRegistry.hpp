@@ -35,6 +35,7 @@ private:
 // Every window of the program (AllWindows.cpp calls each subsystem's function).
 WindowRegistry AllWindows();
 
+void RegisterShellWindows(WindowRegistry& registry);
 void RegisterConvertWindows(WindowRegistry& registry);
 void RegisterEngineeringWindows(WindowRegistry& registry);
 void RegisterCadastreWindows(WindowRegistry& registry);

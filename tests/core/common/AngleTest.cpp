@@ -47,7 +47,7 @@ TEST(Factorial, StopsBeforeOverflow) {
     EXPECT_EQ(Factorial(-3), 1);
     EXPECT_EQ(Factorial(5), 120);
     EXPECT_EQ(Factorial(5.9), 120);
-    EXPECT_NEAR(Factorial(170) / 7.257415615308e306, 1, 1e-13);
+    ExpectShown(Factorial(170), "7.257415615308E+306");  // not …799E+306: no rounding drift
     EXPECT_EQ(Factorial(171), 0);
     EXPECT_EQ(Factorial(1e300), 0);
 }
