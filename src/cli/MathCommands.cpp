@@ -28,7 +28,10 @@ const CLI::Validator& NumberFormValidator() {
     return validator;
 }
 
-struct Typed {
+// Unlike the typed fields of the other commands, a value in the form of a number but beyond the
+// range of a double passes the option check: the window shows the overflow message for it, and
+// the command refuses it when it is read.
+struct CalcValue {
     std::string text;
     // An empty (omitted) value is 0, as an empty box in the window.
     double Value() const {
@@ -38,12 +41,9 @@ struct Typed {
     }
 };
 
-CLI::Option* AddTyped(CLI::App& command, const std::string& name, Typed& field, const std::string& description) {
+CLI::Option* AddCalcValue(CLI::App& command, const std::string& name, CalcValue& field,
+                          const std::string& description) {
     return command.add_option(name, field.text, description)->check(NumberFormValidator())->type_name("数");
-}
-
-void PrintField(const CliContext& context, std::string_view label, std::string_view text) {
-    context.out << label << '=' << text << '\n';
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ Action DefineCalc(CLI::App& command) {
     struct Options {
         std::string op = "add";
         int decimals = 3;
-        Typed a, b, value;
+        CalcValue a, b, value;
     };
     auto o = std::make_shared<Options>();
     command.add_option("--op", o->op, "四则运算：add 加，sub 减，mul 乘，div 除")
@@ -63,9 +63,9 @@ Action DefineCalc(CLI::App& command) {
         ->check(CLI::IsMember({2, 3, 4, 15}))
         ->type_name("整数")
         ->default_str("3");
-    auto* a = AddTyped(command, "A", o->a, "第一个运算数");
-    auto* b = AddTyped(command, "B", o->b, "第二个运算数");
-    auto* value = AddTyped(command, "--value", o->value, "直接输入的结果（代替 A 与 B）");
+    auto* a = AddCalcValue(command, "A", o->a, "第一个运算数");
+    auto* b = AddCalcValue(command, "B", o->b, "第二个运算数");
+    auto* value = AddCalcValue(command, "--value", o->value, "直接输入的结果（代替 A 与 B）");
     a->excludes(value);
     b->excludes(value);
     command.footer(
@@ -85,68 +85,68 @@ Action DefineCalc(CLI::App& command) {
         } else {
             t = CalculatorFields(o->a.Value(), o->b.Value(), operations.at(o->op), o->decimals);
         }
-        PrintField(context, "结果", t.result);
-        PrintField(context, "平方", t.functions.square);
-        PrintField(context, "开根", t.functions.root);
-        PrintField(context, "倒数", t.functions.reciprocal);
-        PrintField(context, "立方", t.functions.cube);
-        PrintField(context, "ln", t.functions.ln);
-        PrintField(context, "lg", t.functions.lg);
+        PrintField(context.out, "结果", t.result);
+        PrintField(context.out, "平方", t.functions.square);
+        PrintField(context.out, "开根", t.functions.root);
+        PrintField(context.out, "倒数", t.functions.reciprocal);
+        PrintField(context.out, "立方", t.functions.cube);
+        PrintField(context.out, "ln", t.functions.ln);
+        PrintField(context.out, "lg", t.functions.lg);
     };
 }
 
 Action DefineCalcAngle(CLI::App& command) {
     struct Options {
-        Typed dms, radian;
+        CalcValue dms, radian;
     };
     auto o = std::make_shared<Options>();
     auto* group = command.add_option_group("换算", "二者选一");
-    AddTyped(*group, "--dms", o->dms, "度分秒值（30.312345 = 30°31′23.45″）→ 弧度、十进制度");
-    AddTyped(*group, "--radian", o->radian, "弧度 → 度分秒值、十进制度");
+    AddCalcValue(*group, "--dms", o->dms, "度分秒值（30.312345 = 30°31′23.45″）→ 弧度、十进制度");
+    AddCalcValue(*group, "--radian", o->radian, "弧度 → 度分秒值、十进制度");
     group->require_option(1);
     command.footer("结果均为 14 位小数；十进制度按 π = 3.14159265358979 换算。");
     return [o](const CliContext& context) {
         if (!o->dms.text.empty()) {
             const AngleTexts t = DmsToRadianFields(o->dms.Value());
-            PrintField(context, "弧度", t.converted);
-            PrintField(context, "十进制度", t.degrees);
+            PrintField(context.out, "弧度", t.converted);
+            PrintField(context.out, "十进制度", t.degrees);
         } else {
             const AngleTexts t = RadianToDmsFields(o->radian.Value());
-            PrintField(context, "角度", t.converted);
-            PrintField(context, "十进制度", t.degrees);
+            PrintField(context.out, "角度", t.converted);
+            PrintField(context.out, "十进制度", t.degrees);
         }
     };
 }
 
 Action DefineCalcFactorial(CLI::App& command) {
-    auto n = std::make_shared<Typed>();
-    AddTyped(command, "N", *n, "取整（.5 取偶）后求阶乘")->required();
+    auto n = std::make_shared<CalcValue>();
+    AddCalcValue(command, "N", *n, "取整（.5 取偶）后求阶乘")->required();
     command.footer("N ≤ 0 时为 1；N 大于 170 时显示“结果位数超出限制！”。");
-    return [n](const CliContext& context) { PrintField(context, "阶乘", FactorialField(n->Value())); };
+    return [n](const CliContext& context) { PrintField(context.out, "阶乘", FactorialField(n->Value())); };
 }
 
 Action DefineCalcPower(CLI::App& command) {
     struct Options {
-        Typed x, n;
+        CalcValue x, n;
     };
     auto o = std::make_shared<Options>();
-    AddTyped(command, "X", o->x, "底数")->required();
-    AddTyped(command, "N", o->n, "幂指数，取整（.5 取偶）；负数为倒数的幂")->required();
+    AddCalcValue(command, "X", o->x, "底数")->required();
+    AddCalcValue(command, "N", o->n, "幂指数，取整（.5 取偶）；负数为倒数的幂")->required();
     command.footer("幂指数的绝对值达到一千万时显示“幂指数超过一千万！请检查！”。");
-    return [o](const CliContext& context) { PrintField(context, "次方", PowerField(o->x.Value(), o->n.Value())); };
+    return [o](const CliContext& context) { PrintField(context.out, "次方", PowerField(o->x.Value(), o->n.Value())); };
 }
 
 Action DefineCalcTrig(CLI::App& command) {
     struct Options {
         std::string function = "sin";
-        Typed angle;
+        CalcValue angle;
     };
     auto o = std::make_shared<Options>();
     command.add_option("--function", o->function, "三角函数：sin、cos、tan、cot 或 arctan")
         ->check(CLI::IsMember({"sin", "cos", "tan", "cot", "arctan"}))
         ->type_name("文本")
         ->default_str("sin");
-    AddTyped(command, "ANGLE", o->angle, "角度（度分秒值）；arctan 时为数")->required();
+    AddCalcValue(command, "ANGLE", o->angle, "角度（度分秒值）；arctan 时为数")->required();
     command.footer(
         "结果为 12 位小数，arctan 的结果为度分秒值。tan 在 90°+k·180°、cot 在 k·180° 处显示"
         "“该角度正切函数值为无穷！”或“该角度余切函数值为无穷！”。");
@@ -156,18 +156,18 @@ Action DefineCalcTrig(CLI::App& command) {
                                                                       {"tan", TrigFunction::Tan},
                                                                       {"cot", TrigFunction::Cot},
                                                                       {"arctan", TrigFunction::Arctan}};
-        PrintField(context, o->function, TrigField(functions.at(o->function), o->angle.Value()));
+        PrintField(context.out, o->function, TrigField(functions.at(o->function), o->angle.Value()));
     };
 }
 
 Action DefineCalcUnits(CLI::App& command) {
     // One option per row of the window's unit frames; exactly one is given.
-    auto values = std::make_shared<std::vector<Typed>>(UnitRows().size());
+    auto values = std::make_shared<std::vector<CalcValue>>(UnitRows().size());
     auto* group = command.add_option_group("单位", "选一种单位");
     for (std::size_t i = 0; i < UnitRows().size(); ++i) {
         const UnitRow& row = UnitRows()[i];
-        AddTyped(*group, std::string("--") + row.option, (*values)[i],
-                 std::string(row.input) + " → " + row.first + "、" + row.second);
+        AddCalcValue(*group, std::string("--") + row.option, (*values)[i],
+                     std::string(row.input) + " → " + row.first + "、" + row.second);
     }
     group->require_option(1);
     command.footer("温度保留 2 位小数，其余 6 位。");
@@ -176,21 +176,21 @@ Action DefineCalcUnits(CLI::App& command) {
             if ((*values)[i].text.empty()) continue;
             const UnitRow& row = UnitRows()[i];
             const UnitTexts t = ConvertUnit(row, (*values)[i].Value());
-            PrintField(context, row.first, t.first);
-            PrintField(context, row.second, t.second);
+            PrintField(context.out, row.first, t.first);
+            PrintField(context.out, row.second, t.second);
         }
     };
 }
 
 Action DefineCalcBase(CLI::App& command) {
     struct Options {
-        Typed decimal;
+        CalcValue decimal;
         std::string digits[3];  // binary, octal, hexadecimal
         const CLI::Option* given[3] = {};
     };
     auto o = std::make_shared<Options>();
     auto* group = command.add_option_group("进制", "选一种输入进制");
-    AddTyped(*group, "--decimal", o->decimal, "十进制数（取整，.5 取偶）");
+    AddCalcValue(*group, "--decimal", o->decimal, "十进制数（取整，.5 取偶）");
     o->given[0] = group->add_option("--binary", o->digits[0], "二进制数字")->type_name("文本");
     o->given[1] = group->add_option("--octal", o->digits[1], "八进制数字")->type_name("文本");
     o->given[2] = group->add_option("--hex", o->digits[2], "十六进制数字（大小写均可）")->type_name("文本");
@@ -208,74 +208,74 @@ Action DefineCalcBase(CLI::App& command) {
             t = ConvertFromDecimal(o->decimal.Value());
         else
             t = ConvertFromDigits(from, o->digits[from == NumberBase::Binary ? 0 : from == NumberBase::Octal ? 1 : 2]);
-        if (from != NumberBase::Binary) PrintField(context, "二进制", t.binary);
-        if (from != NumberBase::Octal) PrintField(context, "八进制", t.octal);
-        if (from != NumberBase::Decimal) PrintField(context, "十进制", t.decimal);
-        if (from != NumberBase::Hexadecimal) PrintField(context, "十六进制", t.hexadecimal);
+        if (from != NumberBase::Binary) PrintField(context.out, "二进制", t.binary);
+        if (from != NumberBase::Octal) PrintField(context.out, "八进制", t.octal);
+        if (from != NumberBase::Decimal) PrintField(context.out, "十进制", t.decimal);
+        if (from != NumberBase::Hexadecimal) PrintField(context.out, "十六进制", t.hexadecimal);
     };
 }
 
 Action DefineCalcInterest(CLI::App& command) {
     struct Options {
-        Typed principal, rate, periods;
+        CalcValue principal, rate, periods;
     };
     auto o = std::make_shared<Options>();
-    AddTyped(command, "--principal", o->principal, "本金（省略为 0）");
-    AddTyped(command, "--rate", o->rate, "每期利率，千分之几（省略为 0）");
-    AddTyped(command, "--periods", o->periods, "周期数，取整（.5 取偶；省略为 0）");
+    AddCalcValue(command, "--principal", o->principal, "本金（省略为 0）");
+    AddCalcValue(command, "--rate", o->rate, "每期利率，千分之几（省略为 0）");
+    AddCalcValue(command, "--periods", o->periods, "周期数，取整（.5 取偶；省略为 0）");
     command.footer("本息合计 = 本金 × (1 + 利率/1000 × 周期数)，两位小数。");
     return [o](const CliContext& context) {
-        PrintField(context, "本息合计", InterestField(o->principal.Value(), o->rate.Value(), o->periods.Value()));
+        PrintField(context.out, "本息合计", InterestField(o->principal.Value(), o->rate.Value(), o->periods.Value()));
     };
 }
 
 Action DefineCalcGrowth(CLI::App& command) {
     struct Options {
-        Typed base, rate, periods;
+        CalcValue base, rate, periods;
     };
     auto o = std::make_shared<Options>();
-    AddTyped(command, "--base", o->base, "基数（省略为 0）");
-    AddTyped(command, "--rate", o->rate, "每期增长率，百分之几（省略为 0）");
-    AddTyped(command, "--periods", o->periods, "周期数，取整（.5 取偶；省略为 0）");
+    AddCalcValue(command, "--base", o->base, "基数（省略为 0）");
+    AddCalcValue(command, "--rate", o->rate, "每期增长率，百分之几（省略为 0）");
+    AddCalcValue(command, "--periods", o->periods, "周期数，取整（.5 取偶；省略为 0）");
     command.footer("预期数值 = 基数 × (1 + 增长率/100)^周期数，两位小数。");
     return [o](const CliContext& context) {
-        PrintField(context, "预期数值", GrowthField(o->base.Value(), o->rate.Value(), o->periods.Value()));
+        PrintField(context.out, "预期数值", GrowthField(o->base.Value(), o->rate.Value(), o->periods.Value()));
     };
 }
 
 Action DefineCalcLoan(CLI::App& command) {
     struct Options {
-        Typed price, area, down, monthlyRate, years;
+        CalcValue price, area, down, monthlyRate, years;
     };
     auto o = std::make_shared<Options>();
-    AddTyped(command, "--price", o->price, "单价（省略为 0）");
-    AddTyped(command, "--area", o->area, "面积（省略为 0）");
-    AddTyped(command, "--down", o->down, "首付（省略为 0）");
-    AddTyped(command, "--monthly-rate", o->monthlyRate, "月利率，千分之几（省略为 0）");
-    AddTyped(command, "--years", o->years, "年限，取整（.5 取偶）");
+    AddCalcValue(command, "--price", o->price, "单价（省略为 0）");
+    AddCalcValue(command, "--area", o->area, "面积（省略为 0）");
+    AddCalcValue(command, "--down", o->down, "首付（省略为 0）");
+    AddCalcValue(command, "--monthly-rate", o->monthlyRate, "月利率，千分之几（省略为 0）");
+    AddCalcValue(command, "--years", o->years, "年限，取整（.5 取偶）");
     command.footer(
         "贷款本金按年等额偿还，利息按每年尚欠的本金计：总利息 = (1+2+…+年限) × 贷款额/年限 × 月利/1000 × 12。"
         "年限不大于 0 时后三项显示“年限必须大于0！”。");
     return [o](const CliContext& context) {
         const LoanTexts t =
             HomeLoan(o->price.Value(), o->area.Value(), o->down.Value(), o->monthlyRate.Value(), o->years.Value());
-        PrintField(context, "总房价", t.totalPrice);
-        PrintField(context, "贷款额", t.loan);
-        PrintField(context, "总利息", t.interest);
-        PrintField(context, "总还款", t.repaid);
-        PrintField(context, "月支付", t.monthly);
+        PrintField(context.out, "总房价", t.totalPrice);
+        PrintField(context.out, "贷款额", t.loan);
+        PrintField(context.out, "总利息", t.interest);
+        PrintField(context.out, "总还款", t.repaid);
+        PrintField(context.out, "月支付", t.monthly);
     };
 }
 
 Action DefineCalcSeries(CLI::App& command) {
     struct Options {
-        Typed lower, upper, step;
+        CalcValue lower, upper, step;
         bool sum = false, product = false;
     };
     auto o = std::make_shared<Options>();
-    AddTyped(command, "--lower", o->lower, "下限（省略为 0）");
-    AddTyped(command, "--upper", o->upper, "上限（省略为 0）");
-    AddTyped(command, "--step", o->step, "级差（省略为 0）");
+    AddCalcValue(command, "--lower", o->lower, "下限（省略为 0）");
+    AddCalcValue(command, "--upper", o->upper, "上限（省略为 0）");
+    AddCalcValue(command, "--step", o->step, "级差（省略为 0）");
     auto* group = command.add_option_group("运算", "二者选一");
     group->add_flag("--sum", o->sum, "累加");
     group->add_flag("--product", o->product, "连乘");
@@ -285,7 +285,7 @@ Action DefineCalcSeries(CLI::App& command) {
         "项数超过一千万时显示“项数超过一千万！请检查！”。");
     return [o](const CliContext& context) {
         const SeriesKind kind = o->sum ? SeriesKind::Sum : SeriesKind::Product;
-        PrintField(context, o->sum ? "累加" : "连乘",
+        PrintField(context.out, o->sum ? "累加" : "连乘",
                    SeriesField(kind, o->lower.Value(), o->upper.Value(), o->step.Value()));
     };
 }
@@ -294,15 +294,16 @@ namespace {
 
 Action DefineCombinatorics(CLI::App& command, const char* label, std::string (*field)(double m, double n)) {
     struct Options {
-        Typed m, n;
+        CalcValue m, n;
     };
     auto o = std::make_shared<Options>();
-    AddTyped(command, "--m", o->m, "取出的个数 m")->required();
-    AddTyped(command, "--n", o->n, "总个数 n")->required();
+    AddCalcValue(command, "--m", o->m, "取出的个数 m")->required();
+    AddCalcValue(command, "--n", o->n, "总个数 n")->required();
     command.footer(
         "m、n 须为非负整数（否则显示“m和n必须为非负整数！”）；m 大于 n 时为 0；n 大于 170 时显示“计算结果溢出！”。");
-    return
-        [o, label, field](const CliContext& context) { PrintField(context, label, field(o->m.Value(), o->n.Value())); };
+    return [o, label, field](const CliContext& context) {
+        PrintField(context.out, label, field(o->m.Value(), o->n.Value()));
+    };
 }
 
 }  // namespace

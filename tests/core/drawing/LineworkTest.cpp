@@ -40,7 +40,8 @@ TEST(Linework, ReadsPolylinesByGroupCodeInEveryLayout) {
         {"old style", Polyline2d(points, "JMD", true)},
     };
     for (const auto& [name, entity] : layouts) {
-        const Linework work = Read(Drawing({entity}));
+        const std::string drawing = Drawing({entity});  // the entities' layers view its bytes
+        const Linework work = Read(drawing);
         ASSERT_EQ(work.entities.size(), 1u) << name;
         EXPECT_TRUE(Same(VerticesOf(work, 0), points)) << name;
         EXPECT_TRUE(work.entities[0].closed) << name;
