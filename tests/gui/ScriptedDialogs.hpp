@@ -40,7 +40,14 @@ public:
         return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
     }
 
+    bool Ask(QWidget*, const QString&, const QString& question) override {
+        questions << question;
+        return !askAnswers.isEmpty() && askAnswers.takeFirst();
+    }
+
     QStringList openAnswers, saveAnswers, folderAnswers;  // consumed in order; empty = cancelled
+    QList<bool> askAnswers;                               // consumed in order; empty = no
+    QStringList questions;                                // the questions asked
     QStringList messages, titles, filters, defaultNames;  // what the windows showed
     QStringList startFolders;                             // where the file dialogs started
 };

@@ -128,13 +128,20 @@ private slots:
     void windowReceivesByteForByte_data() {
         QTest::addColumn<QString>("baudOption");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Leica GSI at 4800") << "Option2_6" << FileBytes(Golden("convert/gsi/coded.gsi"));
-        QTest::newRow("Topcon at 115200") << "Option2_14" << FileBytes(Golden("convert/topcon/download.txt"));
-        QTest::newRow("1 MB of every byte value at 115200") << "Option2_14" << RandomBytes(1 << 20);
+        QTest::addColumn<QString>("format");        // the format the conversion question names
+        QTest::addColumn<QByteArray>("converted");  // the DAT file written when the user says yes
+        QTest::newRow("Leica GSI at 4800") << "Option2_6" << FileBytes(Golden("convert/gsi/coded.gsi")) << "徕卡GSI"
+                                           << FileBytes(Golden("convert/gsi/coded.dat"));
+        QTest::newRow("Topcon at 115200") << "Option2_14" << FileBytes(Golden("convert/topcon/download.txt"))
+                                          << "拓普康" << FileBytes(Golden("convert/topcon/download.dat"));
+        QTest::newRow("1 MB of every byte value at 115200")
+            << "Option2_14" << RandomBytes(1 << 20) << QString() << QByteArray();
     }
     void windowReceivesByteForByte() {
         QFETCH(QString, baudOption);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, format);
+        QFETCH(QByteArray, converted);
         QVERIFY(!bytes.isEmpty());
         Program p;
         PtyPair line;
@@ -146,13 +153,24 @@ private slots:
         line.Send(bytes);
         auto* text1 = p.Control<QLineEdit>(w, "Text1");
         QTRY_COMPARE_WITH_TIMEOUT(text1->text(), kReceived.arg(bytes.size()), 60000);
-        p.dialogs.saveAnswers << p.Path("download.dat");
+        p.dialogs.saveAnswers << p.Path("download.raw") << p.Path("converted");
+        p.dialogs.askAnswers << true;
         p.Control<QPushButton>(w, "Command2")->click();  // 停止
         QTRY_VERIFY_WITH_TIMEOUT(!p.dialogs.messages.isEmpty(), 10000);
-        QVERIFY2(p.dialogs.messages.last().startsWith(QString("已接收 %1 字节").arg(bytes.size())),
+        QVERIFY2(p.dialogs.messages.first().startsWith(QString("已接收 %1 字节").arg(bytes.size())),
                  qPrintable(p.dialogs.messages.join("; ")));
-        QVERIFY(FileBytes(p.Path("download.dat")) == bytes);
-        QCOMPARE(p.dialogs.filters.last(),
+        QVERIFY(FileBytes(p.Path("download.raw")) == bytes);
+        // A coordinate download that a converter reads is offered for conversion; yes writes the
+        // DAT file that the converter writes (the extension added to the name typed without one).
+        if (format.isEmpty()) {
+            QCOMPARE(p.dialogs.questions, QStringList{});
+        } else {
+            QCOMPARE(p.dialogs.questions, QStringList{"收到的是" + format + "坐标数据，是否转换为DAT文件？"});
+            QCOMPARE(FileBytes(p.Path("converted.dat")), converted);
+            // Then the converter's closing message (and its warnings).
+            QVERIFY2(p.dialogs.messages.value(1).contains("转换完毕"), qPrintable(p.dialogs.messages.join("; ")));
+        }
+        QCOMPARE(p.dialogs.filters.value(0),
                  QString("CASS坐标文件(*.dat)|*.dat|文本文件(*.txt)|*.txt|所有文件(*.*)|*.*"));
         // The parameters of this download are saved for the next.
         QCOMPARE(platform::PortSetting("settings"), QString(baudOption == "Option2_6" ? "4800,N,8,1" : "115200,N,8,1"));

@@ -6,6 +6,7 @@
 
 #include "core/common/InputError.hpp"
 #include "core/common/OutputSet.hpp"
+#include "core/convert/DownloadFormat.hpp"
 #include "platform/Settings.hpp"
 #include "ui_SerialDownloadWindow.h"
 
@@ -21,6 +22,7 @@ const char kParityLetters[] = {'E', 'M', 'N', 'O', 'S'};
 const char* const kFlows[] = {"none", "xon-xoff", "rts", "xon-rts"};
 
 const QString kSaveFilter = "CASS坐标文件(*.dat)|*.dat|文本文件(*.txt)|*.txt|所有文件(*.*)|*.*";
+const QString kDatFilter = "CASS展点文件(*.dat)|*.dat";
 
 }  // namespace
 
@@ -169,6 +171,24 @@ void SerialDownloadWindow::Finished() {
     outputs.Commit();
     ShowMessage(
         QString("已接收 %1 字节，保存到“%2”").arg(download.data.size()).arg(ToQ(ShownPath(file.toStdString()))));
+    OfferConversion(download.data, file);
+}
+
+// A coordinate download that a converter reads is offered for conversion into a DAT file, with the
+// converter's default choices; the raw file stays as saved.
+void SerialDownloadWindow::OfferConversion(const QByteArray& data, const QString& savedFile) {
+    std::optional<RecognizedDownload> download =
+        RecognizeDownload(std::string(data.constData(), static_cast<std::size_t>(data.size())), FromQ(savedFile));
+    if (!download) return;
+    if (!Dialogs().Ask(this, kProgramTitle, ToQ("收到的是" + download->format + "坐标数据，是否转换为DAT文件？")))
+        return;
+    const QString output = ChooseSaveFile(kDatFilter);
+    if (output.isEmpty()) return;
+    const std::filesystem::path target(FromQ(output));
+    RunTool("正在转换…", {FromQ(savedFile)}, [&](OutputSet& outputs) {
+        outputs.AddLines(target, download->converted.lines);
+        return download->converted;
+    });
 }
 
 }  // namespace zelkano::gui

@@ -40,6 +40,7 @@ private:
     void ShowPortChoice();
     void Download();
     void Finished();
+    void OfferConversion(const QByteArray& data, const QString& savedFile);
 
     std::unique_ptr<Ui::SerialDownloadWindow> ui_;
     QFutureWatcher<platform::SerialDownload> watcher_;

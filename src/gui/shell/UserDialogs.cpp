@@ -61,6 +61,10 @@ public:
     QString ChooseFolder(QWidget* parent, const QString& start) override {
         return QFileDialog::getExistingDirectory(parent, QString(), start);
     }
+    bool Ask(QWidget* parent, const QString& title, const QString& question) override {
+        return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+               QMessageBox::Yes;
+    }
 };
 
 PlatformDialogs platformDialogs;

@@ -21,6 +21,8 @@ public:
     virtual QString SaveFile(QWidget* parent, const QString& filter, const QString& defaultName,
                              const QString& folder) = 0;
     virtual QString ChooseFolder(QWidget* parent, const QString& start) = 0;
+    // A yes/no question ("是"/"否"); true for yes.
+    virtual bool Ask(QWidget* parent, const QString& title, const QString& question) = 0;
 };
 
 UserDialogs& Dialogs();
