@@ -10,7 +10,7 @@
 namespace zelkano {
 
 struct RecognizedDownload {
-    std::string format;  // the instrument format as the question names it: "徕卡GSI", "拓普康"
+    std::string format;    // the instrument format as the question names it: "徕卡GSI", "拓普康"
     ToolResult converted;  // the DAT lines and the converter's message
 };
 

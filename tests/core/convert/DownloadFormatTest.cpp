@@ -16,11 +16,8 @@ TEST(DownloadFormat, RecognisesTheCoordinateFormatsThatAConverterReads) {
         const char* format;  // empty: not offered
         std::size_t points;
     } cases[] = {
-        {"gsi/coded.gsi", "徕卡GSI", 5},
-        {"topcon/download.txt", "拓普康", 4},
-        {"gsi/raw-observations.gsi", "", 0},
-        {"topcon/gts229-raw.txt", "", 0},
-        {"pentax/field.txt", "", 0},
+        {"gsi/coded.gsi", "徕卡GSI", 5},  {"topcon/download.txt", "拓普康", 4}, {"gsi/raw-observations.gsi", "", 0},
+        {"topcon/gts229-raw.txt", "", 0}, {"pentax/field.txt", "", 0},
     };
     for (const auto& c : cases) {
         const auto download = RecognizeDownload(FixtureBytes(c.fixture), "下载.txt");
