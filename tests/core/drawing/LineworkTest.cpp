@@ -40,8 +40,9 @@ TEST(Linework, ReadsPolylinesByGroupCodeInEveryLayout) {
         {"old style", Polyline2d(points, "JMD", true)},
     };
     for (const auto& [name, entity] : layouts) {
-        const std::string drawing = Drawing({entity});  // the entities' layers view its bytes
-        const Linework work = Read(drawing);
+        // The entities' layers view the bytes of the line list, which must outlive them.
+        const DxfLineList lines(Drawing({entity}), 1000000);
+        const Linework work = ReadLinework(lines, "t.dxf");
         ASSERT_EQ(work.entities.size(), 1u) << name;
         EXPECT_TRUE(Same(VerticesOf(work, 0), points)) << name;
         EXPECT_TRUE(work.entities[0].closed) << name;
