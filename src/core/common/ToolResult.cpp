@@ -18,4 +18,14 @@ std::string UnreadLinesWarning(const std::string& file, std::size_t capacity, st
 
 std::string CountText(std::size_t n) { return GeneralText(static_cast<double>(n)); }
 
+std::string LineNumberList(const std::vector<std::size_t>& numbers) {
+    constexpr std::size_t kShown = 20;
+    std::string text = "第 ";
+    for (std::size_t i = 0; i < numbers.size() && i < kShown; ++i) {
+        if (i > 0) text += "、";
+        text += CountText(numbers[i]);
+    }
+    return text + (numbers.size() > kShown ? " 等行" : " 行");
+}
+
 }  // namespace zelkano

@@ -36,4 +36,8 @@ std::string UnreadLinesWarning(const std::string& file, std::size_t capacity, st
 // The decimal text of a count or running number, as messages show it.
 std::string CountText(std::size_t n);
 
+// "第 3、7、12 行": the line numbers of the lines a tool skipped, the first twenty of a long list
+// followed by "等".
+std::string LineNumberList(const std::vector<std::size_t>& numbers);
+
 }  // namespace zelkano

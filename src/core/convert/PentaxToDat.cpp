@@ -36,18 +36,6 @@ std::optional<PentaxFields> SplitPentaxLine(std::string_view line) {
                         between(colon[3], close == std::string_view::npos ? line.size() : close)};
 }
 
-// "第 3、7、12 行", the first few line numbers of a long list followed by "等".
-std::string LineNumberList(const std::vector<std::size_t>& numbers) {
-    constexpr std::size_t kShown = 20;
-    std::string text = "第 ";
-    for (std::size_t i = 0; i < numbers.size() && i < kShown; ++i) {
-        if (i > 0) text += "、";
-        text += CountText(numbers[i]);
-    }
-    text += numbers.size() > kShown ? " 等行" : " 行";
-    return text;
-}
-
 }  // namespace
 
 PentaxResult PentaxToDat(const LineList& lines, const std::string& fileName) {

@@ -17,17 +17,6 @@ std::string PointRecord(std::string_view x, std::string_view y) {
     return "((\"X\"" + std::string(x) + ")(\"Y\"" + std::string(y) + "))";
 }
 
-// "第 3、7、12 行", the first twenty numbers of a long list followed by "等".
-std::string LineNumbers(const std::vector<std::size_t>& numbers) {
-    constexpr std::size_t kShown = 20;
-    std::string text = "第 ";
-    for (std::size_t i = 0; i < numbers.size() && i < kShown; ++i) {
-        if (i > 0) text += "、";
-        text += CountText(numbers[i]);
-    }
-    return text + (numbers.size() > kShown ? " 等行" : " 行");
-}
-
 // True when the text starts (after blanks) with a number: a sign, then a digit or a point and a
 // digit. The leading-number reading gives 0 for anything else, which is no position.
 bool StartsWithNumber(std::string_view text) {
@@ -121,12 +110,12 @@ ToolResult ConvertMapSpotLog(const LineList& log, const std::string& fileName, s
     }
     if (result.lines.empty() && anyText)
         throw InputError(skipped.empty() ? "日志中没有交叉或空隙错误记录，没有可转换的坐标"
-                                         : "日志中的错误记录都无法转换（" + LineNumbers(skipped) + "）",
+                                         : "日志中的错误记录都无法转换（" + LineNumberList(skipped) + "）",
                          fileName);
     if (!skipped.empty())
         result.warnings.push_back(DescribeInputError("跳过 " + CountText(skipped.size()) +
                                                          " 行无法转换的错误记录（没有“终点”、逗号或坐标）：" +
-                                                         LineNumbers(skipped),
+                                                         LineNumberList(skipped),
                                                      fileName, 0));
     result.message = "文件已成功转换完毕！";
     return result;
@@ -151,7 +140,7 @@ ToolResult ConvertLandClassDrawing(const DxfLineList& drawing, const std::string
     if (result.lines.empty()) throw InputError("图形中没有 FSX 层的多段线或 DLJ 层的直线，没有可转换的坐标", fileName);
     if (!short_.empty())
         result.warnings.push_back(DescribeInputError(
-            "跳过 " + CountText(short_.size()) + " 条不足两个顶点的 FSX 层多段线：" + LineNumbers(short_), fileName,
+            "跳过 " + CountText(short_.size()) + " 条不足两个顶点的 FSX 层多段线：" + LineNumberList(short_), fileName,
             0));
     result.NoteUnread(fileName, drawing.size(), drawing.UnreadLines());
     result.message = "文件已成功转换完毕！共转换坐标 " + CountText(result.lines.size()) + "个，请检查转换后的数据！";
