@@ -146,17 +146,23 @@ private slots:
         QCOMPARE(Control<QLabel>(w, "Label4")->text(), QString("Y="));
     }
 
+    // The frame opens with a pair that belongs together, converts at every keystroke in the
+    // direction chosen, and turning it round carries the results over as the values typed.
     void webMercatorFollowsTyping() {
         ScriptedDialogs dialogs;
         WindowManager windows(AllWindows());
         QWidget* w = windows.Open("Form27");
-        Type(w, "Text15", "3354439.40650500");  // no direction chosen: nothing happens
-        QCOMPARE(Text(w, "Text17"), QString("28.833245428"));
-        Choose(w, "Option12");
+        QCOMPARE(Texts(w, {"Text15", "Text16", "Text17", "Text18"}),
+                 (QStringList{"3354439.40650500", "11643576.4056646", "28.833248738780", "104.596026484779"}));
+        Type(w, "Text15", "3000000");  // no direction chosen: nothing happens
+        QCOMPARE(Text(w, "Text17"), QString("28.833248738780"));
+        Choose(w, "Option12");  // computes at once
+        QCOMPARE(Text(w, "Text17"), QString("26.007420235353"));
         Retype(w, "Text15", "3354439.40650500");
-        Retype(w, "Text16", "11643576.4056646");
         QCOMPARE(Texts(w, {"Text17", "Text18"}), (QStringList{"28.833248738780", "104.596026484779"}));
         Choose(w, "Option13");
+        QCOMPARE(Texts(w, {"Text15", "Text16"}), (QStringList{"28.833248738780", "104.596026484779"}));
+        QCOMPARE(Texts(w, {"Text17", "Text18"}), (QStringList{"3354439.40650495", "11643576.40566460"}));
         Retype(w, "Text15", "28.833245428");
         Retype(w, "Text16", "104.59602356");
         // The number writer keeps 15 significant digits: …08007960, not …08007965.

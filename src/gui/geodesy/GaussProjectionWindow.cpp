@@ -27,6 +27,16 @@ GaussProjectionWindow::GaussProjectionWindow(WindowManager& windows)
     OnClicked(ui_->Command3, [this] { ComputeFile(); });
     OnTextChanged(ui_->Text15, [this] { WebMercatorFirstChanged(); });
     OnTextChanged(ui_->Text16, [this] { WebMercatorSecondChanged(); });
+    OnToggled(ui_->Option12, [this](bool checked) {
+        if (checked) ChooseWebMercatorDirection();
+    });
+    OnToggled(ui_->Option13, [this](bool checked) {
+        if (checked) ChooseWebMercatorDirection();
+    });
+    // The frame opens with a Web Mercator X and Y and the latitude and longitude that they give,
+    // never with a pair that does not belong together.
+    ConvertFirstWebMercatorField(WebMercatorDirection::FromPlane);
+    ConvertSecondWebMercatorField(WebMercatorDirection::FromPlane);
     FinishSetup();
 }
 
@@ -99,16 +109,42 @@ void GaussProjectionWindow::ComputeFile() {
     });
 }
 
+// Choosing a direction computes at once. When it turns the frame round, the values shown as the
+// results become the values typed, so that the pair on screen always belongs together: X and Y
+// converted to B and L, then back, give the X and Y again.
+void GaussProjectionWindow::ChooseWebMercatorDirection() {
+    const bool fromPlane = ui_->Option12->isChecked();
+    const bool turnsRound = (ui_->Label16->text() == "X=") != fromPlane;
+    if (turnsRound) {
+        const QString first = ui_->Text17->text(), second = ui_->Text18->text();
+        ui_->Text17->clear();
+        ui_->Text18->clear();
+        ui_->Text15->setText(first);
+        ui_->Text16->setText(second);
+    }
+    ConvertFirstWebMercatorField(ChosenWebMercatorDirection());
+    ConvertSecondWebMercatorField(ChosenWebMercatorDirection());
+}
+
 // Each Web Mercator field converts on its own, in the direction chosen, at every keystroke; with
 // none chosen, typing does nothing. While a field does not hold a number its result stays blank.
-void GaussProjectionWindow::WebMercatorFirstChanged() {
+void GaussProjectionWindow::WebMercatorFirstChanged() { ConvertFirstWebMercatorField(ChosenWebMercatorDirection()); }
+void GaussProjectionWindow::WebMercatorSecondChanged() { ConvertSecondWebMercatorField(ChosenWebMercatorDirection()); }
+
+GaussProjectionWindow::WebMercatorDirection GaussProjectionWindow::ChosenWebMercatorDirection() const {
+    if (ui_->Option12->isChecked()) return WebMercatorDirection::FromPlane;
+    if (ui_->Option13->isChecked()) return WebMercatorDirection::FromGeodetic;
+    return WebMercatorDirection::None;
+}
+
+void GaussProjectionWindow::ConvertFirstWebMercatorField(WebMercatorDirection direction) {
     const std::optional<double> typed = TypedNumber(ui_->Text15);
-    if (ui_->Option12->isChecked()) {
+    if (direction == WebMercatorDirection::FromPlane) {
         ui_->Label16->setText("X=");
         ui_->Label18->setText("B=");
         ui_->Text17->setText(
             Shown(typed ? std::optional(WebMercatorXToLatitude(*typed)) : std::nullopt, "0.000000000000"));
-    } else if (ui_->Option13->isChecked()) {
+    } else if (direction == WebMercatorDirection::FromGeodetic) {
         ui_->Label16->setText("B=");
         ui_->Label18->setText("X=");
         // The pole lies at infinity; while the user types 90 the field says so instead.
@@ -120,14 +156,14 @@ void GaussProjectionWindow::WebMercatorFirstChanged() {
     }
 }
 
-void GaussProjectionWindow::WebMercatorSecondChanged() {
+void GaussProjectionWindow::ConvertSecondWebMercatorField(WebMercatorDirection direction) {
     const std::optional<double> typed = TypedNumber(ui_->Text16);
-    if (ui_->Option12->isChecked()) {
+    if (direction == WebMercatorDirection::FromPlane) {
         ui_->Label17->setText("Y=");
         ui_->Label19->setText("L=");
         ui_->Text18->setText(
             Shown(typed ? std::optional(WebMercatorYToLongitude(*typed)) : std::nullopt, "0.000000000000"));
-    } else if (ui_->Option13->isChecked()) {
+    } else if (direction == WebMercatorDirection::FromGeodetic) {
         ui_->Label17->setText("L=");
         ui_->Label19->setText("Y=");
         ui_->Text18->setText(

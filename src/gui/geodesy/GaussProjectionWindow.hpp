@@ -27,8 +27,14 @@ private:
     void Compute();
     void ChooseFile();
     void ComputeFile();
+    // The Web Mercator frame: plane X, Y to latitude and longitude, or back; none until chosen.
+    enum class WebMercatorDirection { None, FromPlane, FromGeodetic };
+    WebMercatorDirection ChosenWebMercatorDirection() const;
+    void ChooseWebMercatorDirection();
     void WebMercatorFirstChanged();
     void WebMercatorSecondChanged();
+    void ConvertFirstWebMercatorField(WebMercatorDirection direction);
+    void ConvertSecondWebMercatorField(WebMercatorDirection direction);
 
     std::unique_ptr<Ui::GaussProjectionWindow> ui_;
     QString inputFile_;

@@ -11,6 +11,11 @@ MapSheetWindow::MapSheetWindow(WindowManager& windows)
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] { ComputeNumber(); });
     OnTextChanged(ui_->Text5, [this] { ShowCorners(); });
+    // The sheet number shown at start comes with its own corners, not with those of another sheet.
+    // It is an example: the scale that a sheet number with an unknown letter falls back on is
+    // only ever one that the user has used.
+    ShowCorners();
+    scale_.reset();
     FinishSetup();
 }
 
