@@ -1,11 +1,15 @@
 // The converter windows end to end: the controls and their defaults, the dialogs with their
 // filters, the files written, the closing messages and what happens to the program afterwards.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +83,40 @@ private slots:
         Click(form, "Command1");
         Click(form, "Command2");  // cancelled
         QCOMPARE(dialogs->startFolders, (QStringList{Out("卡1"), Out("成果")}));
+        QCOMPARE(Control<QLineEdit>(form, "inputFile")->text(), QDir::toNativeSeparators(Out("卡1/测区一 第1天.GSI")));
+    }
+
+    // A file dropped from the file manager is shown and taken as the next input without asking,
+    // when it fits the tool's filter (in any case); one that does not fit opens the dialog in its
+    // folder. A calculator window, which reads no file, takes no drop.
+    void aDroppedFileIsTheNextInput() {
+        QVERIFY(QFile::copy(Data("gsi/coded.gsi"), Out("第2天.gsi")));
+        QVERIFY(QFile::copy(Data("gsi/coded.gsi"), Out("笔记.txt")));
+        const auto drop = [](QWidget* form, const QString& file) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(file)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form, &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form, &dropped);
+            return dropped.isAccepted();
+        };
+        QPointer<QWidget> form = windows->Open("GSI16转DAT");
+        QVERIFY(drop(form, Out("第2天.gsi")));
+        QVERIFY(Control<QLineEdit>(form, "inputFile")->text().endsWith("第2天.gsi"));
+        dialogs->saveAnswers << Out("第2天.DAT");
+        Click(form, "Command1");
+        Click(form, "Command2");
+        QCOMPARE(dialogs->filters, QStringList{"南方DAT文件(*.DAT)|*.DAT"});  // no open dialog
+        QCOMPARE(Bytes(Out("第2天.DAT")), Bytes(Data("gsi/coded.dat")));
+
+        QVERIFY(drop(form, Out("笔记.txt")));
+        dialogs->startFolders.clear();
+        Click(form, "Command1");  // cancelled
+        QCOMPARE(dialogs->startFolders, QStringList{folder->path()});
+
+        QVERIFY(!drop(windows->Open("Form2"), Out("第2天.gsi")));
     }
 
     void gsiWindowConvertsCodedAndUncodedExports() {

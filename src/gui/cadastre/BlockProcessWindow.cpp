@@ -16,7 +16,7 @@ BlockProcessWindow::BlockProcessWindow(WindowManager& windows)
     setObjectName("街坊点线文件处理");
     OnClicked(ui_->Command1, [this] { ChooseInputs(); });
     OnClicked(ui_->Command2, [this] { Process(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 BlockProcessWindow::~BlockProcessWindow() = default;

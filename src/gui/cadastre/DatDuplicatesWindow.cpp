@@ -36,7 +36,7 @@ DatDuplicatesWindow::DatDuplicatesWindow(WindowManager& windows)
     OnClicked(ui_->Command7, [this] { CleanUp(); });
     OnClicked(ui_->Command8, [this] { extractInput_ = ChooseOpenFile(kDatFilter); });
     OnClicked(ui_->Command9, [this] { Extract(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 DatDuplicatesWindow::~DatDuplicatesWindow() = default;

@@ -13,7 +13,7 @@ LabDuplicatesWindow::LabDuplicatesWindow(WindowManager& windows)
     setObjectName("查lab文件重复点");
     OnClicked(ui_->Command1, [this] { input_ = ChooseOpenFile("界址点坐标文件(*.lab)|*.lab"); });
     OnClicked(ui_->Command2, [this] { Search(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 LabDuplicatesWindow::~LabDuplicatesWindow() = default;

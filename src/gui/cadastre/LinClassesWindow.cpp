@@ -14,7 +14,7 @@ LinClassesWindow::LinClassesWindow(WindowManager& windows)
     setObjectName("lin文件地类分析");
     OnClicked(ui_->Command1, [this] { input_ = ChooseOpenFile("街坊线文件(*.lin)|*.lin|所有文件(*.*)|*.*"); });
     OnClicked(ui_->Command2, [this] { Run(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 LinClassesWindow::~LinClassesWindow() = default;

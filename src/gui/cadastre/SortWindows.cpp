@@ -32,7 +32,7 @@ LinSortWindow::LinSortWindow(WindowManager& windows)
     ui_->setupUi(this);
     setObjectName("lin文件排序");
     Connect(ui_->Command1, ui_->Command2, ui_->Command3);
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 LinSortWindow::~LinSortWindow() = default;
@@ -43,7 +43,7 @@ XySortWindow::XySortWindow(WindowManager& windows)
     ui_->setupUi(this);
     setObjectName("XY文件排序");
     Connect(ui_->Command1, ui_->Command2, ui_->Command3);
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 XySortWindow::~XySortWindow() = default;

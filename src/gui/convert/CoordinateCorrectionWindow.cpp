@@ -12,7 +12,7 @@ CoordinateCorrectionWindow::CoordinateCorrectionWindow(WindowManager& windows)
     OnClicked(ui_->Command1, [this] { ChooseInput(); });
     OnClicked(ui_->Command2, [this] { Correct(); });
     OnClicked(ui_->Command6, [this] { ZeroConstants(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 CoordinateCorrectionWindow::~CoordinateCorrectionWindow() = default;

@@ -23,7 +23,7 @@ GsiToDatWindow::GsiToDatWindow(WindowManager& windows)
         if (!chosen.isEmpty()) input_ = chosen;
     });
     OnClicked(ui_->Command2, [this] { Convert(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 GsiToDatWindow::~GsiToDatWindow() = default;

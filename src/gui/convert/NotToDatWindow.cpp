@@ -12,7 +12,7 @@ NotToDatWindow::NotToDatWindow(WindowManager& windows)
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] { ChooseInput(); });
     OnClicked(ui_->Command2, [this] { Convert(); });
-    FinishSetup(false);  // this window appears where the window system puts it
+    FinishSetup(InputFiles::Shown, Placement::WindowSystem);  // this window appears where the window system puts it
 }
 
 NotToDatWindow::~NotToDatWindow() = default;

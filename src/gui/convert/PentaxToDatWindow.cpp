@@ -11,7 +11,7 @@ PentaxToDatWindow::PentaxToDatWindow(WindowManager& windows)
     ui_->setupUi(this);
     OnClicked(ui_->Command1, [this] { ChooseInput(); });
     OnClicked(ui_->Command2, [this] { Convert(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 PentaxToDatWindow::~PentaxToDatWindow() = default;

@@ -34,7 +34,7 @@ SouthConversionsWindow::SouthConversionsWindow(WindowManager& windows)
     OnClicked(ui_->Command7, [this] { PaToDat(); });
     OnClicked(ui_->Command8, chooser(datInput_, "CASS展点文件(*.dat)|*.dat|所有文件(*.*)|*.*"));
     OnClicked(ui_->Command9, [this] { DatToPa(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 SouthConversionsWindow::~SouthConversionsWindow() = default;

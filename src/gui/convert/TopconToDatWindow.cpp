@@ -22,7 +22,7 @@ TopconToDatWindow::TopconToDatWindow(WindowManager& windows)
         if (!chosen.isEmpty()) input_ = chosen;
     });
     OnClicked(ui_->Command2, [this] { Convert(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 TopconToDatWindow::~TopconToDatWindow() = default;

@@ -30,7 +30,7 @@ BatchAttributesWindow::BatchAttributesWindow(WindowManager& windows)
     });
     OnClicked(ui_->Command2, [this] { ChangeLandClasses(); });
     OnClicked(ui_->Command4, [this] { CheckParcels(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 BatchAttributesWindow::~BatchAttributesWindow() = default;

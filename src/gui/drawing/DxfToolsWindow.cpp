@@ -30,7 +30,7 @@ DxfToolsWindow::DxfToolsWindow(WindowManager& windows)
     OnClicked(ui_->Command11, [this] { CheckBacktracking(); });
     OnClicked(ui_->Command13, [this] { CheckDangling(); });
     OnClicked(ui_->Command7, [this] { CheckVillages(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 DxfToolsWindow::~DxfToolsWindow() = default;

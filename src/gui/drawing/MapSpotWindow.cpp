@@ -28,7 +28,7 @@ MapSpotWindow::MapSpotWindow(WindowManager& windows) : ToolWindow(windows), ui_(
     OnClicked(ui_->Command2, [this] { ConvertLog(); });
     OnClicked(ui_->Command4, [this] { ConvertDrawing(); });
     OnClicked(ui_->Command5, [this] { WriteScript(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 MapSpotWindow::~MapSpotWindow() = default;

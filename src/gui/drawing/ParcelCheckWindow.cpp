@@ -22,7 +22,7 @@ ParcelCheckWindow::ParcelCheckWindow(WindowManager& windows)
     OnClicked(ui_->Command1, [this] { ChooseFile(); });
     OnClicked(ui_->Command2, [this] { RunCheck(); });
     OnClicked(ui_->Command3, [this] { ClearLogs(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 ParcelCheckWindow::~ParcelCheckWindow() = default;

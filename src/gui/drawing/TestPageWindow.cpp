@@ -38,7 +38,7 @@ TestPageWindow::TestPageWindow(WindowManager& windows)
     OnClicked(ui_->Command3, [this] { WriteDocument(); });
     OnClicked(ui_->Command5, [this] { OpenUsageText(); });
     OnClicked(ui_->Command6, [this] { CreateWorkbook(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 TestPageWindow::~TestPageWindow() = default;

@@ -23,7 +23,7 @@ RectificationWindow::RectificationWindow(WindowManager& windows)
         if (const QString chosen = ChooseOpenFile(kDatFilter); !chosen.isEmpty()) mirrorInput_ = chosen;
     });
     OnClicked(ui_->Command7, [this] { Mirror(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 RectificationWindow::~RectificationWindow() = default;

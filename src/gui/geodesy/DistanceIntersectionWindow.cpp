@@ -11,7 +11,7 @@ DistanceIntersectionWindow::DistanceIntersectionWindow(WindowManager& windows)
     OnClicked(ui_->Command1, [this] { ComputeOne(); });
     OnClicked(ui_->Command2, [this] { ChooseFile(); });
     OnClicked(ui_->Command3, [this] { ComputeFile(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 DistanceIntersectionWindow::~DistanceIntersectionWindow() = default;

@@ -21,7 +21,7 @@ ForwardIntersectionWindow::ForwardIntersectionWindow(WindowManager& windows)
     OnClicked(ui_->Command2, [this] { ChooseFile(); });
     OnClicked(ui_->Command3, [this] { ComputeFile(); });
     OnClicked(ui_->Command4, [this] { ShowUsage(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 ForwardIntersectionWindow::~ForwardIntersectionWindow() = default;

@@ -37,7 +37,7 @@ GaussProjectionWindow::GaussProjectionWindow(WindowManager& windows)
     // never with a pair that does not belong together.
     ConvertFirstWebMercatorField(WebMercatorDirection::FromPlane);
     ConvertSecondWebMercatorField(WebMercatorDirection::FromPlane);
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 GaussProjectionWindow::~GaussProjectionWindow() = default;

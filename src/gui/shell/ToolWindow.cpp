@@ -3,11 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,6 +23,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
@@ -34,11 +39,61 @@ ToolWindow::ToolWindow(WindowManager& windows, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       windows_(windows) {}
 
-void ToolWindow::FinishSetup(bool centre) {
+void ToolWindow::FinishSetup(InputFiles files, Placement placement) {
+    if (files == InputFiles::Shown) AddInputLine();
     setFixedSize(size());
-    if (centre) CentreOnScreen(*this);
+    if (placement == Placement::Centred) CentreOnScreen(*this);
     ConnectExitButtons();
     NameControlsForAssistiveTechnology(*this);
+}
+
+// The input line sits in a strip added below the form: the surveyor sees which download the next
+// run converts, and can drop a file from the file manager instead of browsing for it.
+void ToolWindow::AddInputLine() {
+    constexpr int kMargin = 8, kHeight = 24;
+    const int top = height();
+    auto* caption = new QLabel("输入文件：", this);
+    caption->setObjectName("inputFileLabel");
+    caption->adjustSize();
+    caption->setGeometry(kMargin, top, caption->width(), kHeight);
+    inputLine_ = new QLineEdit(this);
+    inputLine_->setObjectName("inputFile");
+    inputLine_->setReadOnly(true);
+    inputLine_->setPlaceholderText("尚未选择（可把文件拖到本窗口）");
+    inputLine_->setAccessibleName("输入文件");
+    const int left = caption->geometry().right() + 1 + kMargin / 2;
+    inputLine_->setGeometry(left, top, width() - left - kMargin, kHeight);
+    caption->setBuddy(inputLine_);
+    resize(width(), top + kHeight + kMargin);
+    setAcceptDrops(true);
+}
+
+void ToolWindow::ShowInput(const QString& file, const QString& how) {
+    if (!inputLine_) return;
+    inputLine_->setText(how + QDir::toNativeSeparators(file));
+    inputLine_->setCursorPosition(0);
+    inputLine_->setToolTip(QDir::toNativeSeparators(file));
+}
+
+// One local file, dragged from the file manager, is taken; folders, several files and text are not.
+static QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().first();
+    if (!url.isLocalFile()) return {};
+    const QFileInfo file(url.toLocalFile());
+    return file.isFile() ? file.absoluteFilePath() : QString();
+}
+
+void ToolWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (inputLine_ && !DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void ToolWindow::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (!inputLine_ || file.isEmpty()) return;
+    droppedInput_ = file;
+    ShowInput(file, "已拖入：");
+    event->acceptProposedAction();
 }
 
 // A screen reader announces a control by its accessible name; without one, Qt falls back to the
@@ -147,10 +202,20 @@ void ToolWindow::ShowResult(const QString& message, const std::vector<std::strin
 QString ToolWindow::ChooseOpenFile(const QString& filter) {
     QString folder = platform::LastFolder(objectName(), platform::FileDialogKind::Open);
     if (folder.isEmpty()) folder = platform::LastFolder(objectName(), platform::FileDialogKind::Save);
-    const QString chosen = Dialogs().OpenFile(this, filter, folder);
+    const QString dropped = std::exchange(droppedInput_, QString());
+    QString chosen;
+    if (!dropped.isEmpty() && FilterAccepts(filter, dropped)) {
+        chosen = dropped;
+    } else {
+        if (!dropped.isEmpty()) folder = QFileInfo(dropped).absolutePath();
+        chosen = Dialogs().OpenFile(this, filter, folder);
+    }
     if (!chosen.isEmpty()) {
         lastInput_ = chosen;
         platform::SetLastFolder(objectName(), platform::FileDialogKind::Open, QFileInfo(chosen).absolutePath());
+        ShowInput(chosen, {});
+    } else if (!dropped.isEmpty()) {
+        ShowInput(lastInput_, {});
     }
     return chosen;
 }
@@ -167,6 +232,19 @@ QString ToolWindow::ChooseSaveFile(const QString& filter, const QString& default
     if (QFileInfo(chosen).suffix().isEmpty() && !extension.isEmpty()) chosen += '.' + extension;
     platform::SetLastFolder(objectName(), platform::FileDialogKind::Save, QFileInfo(chosen).absolutePath());
     return chosen;
+}
+
+bool FilterAccepts(const QString& filter, const QString& file) {
+    const QString name = QFileInfo(file).fileName();
+    const QStringList parts = filter.split('|');
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        for (const QString& pattern : parts[i].split(';')) {
+            const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern.trimmed()),
+                                              QRegularExpression::CaseInsensitiveOption);
+            if (wildcard.match(name).hasMatch()) return true;
+        }
+    }
+    return false;
 }
 
 QString FilterExtension(const QString& filter) {

@@ -13,6 +13,9 @@
 //    core writes through the all-or-nothing writer) and the program keeps running.
 //  - Numbers typed into boxes are read strictly (NumberIn): a computation never runs on a box that
 //    is empty or holds text that is not a number.
+//  - A tool that reads files shows the input chosen in a read-only line at the bottom of the
+//    window, and takes a file dropped onto the window as its next input (the next open dialog is
+//    skipped when the file fits its filter).
 //  - A tool that writes files runs through RunTool: off the user-interface thread behind a
 //    progress dialog that can cancel it, its outputs committed together and never over one of its
 //    inputs, then its closing message and warnings. The window takes no second run meanwhile.
@@ -32,6 +35,8 @@
 #include "gui/shell/UserDialogs.hpp"
 
 class QAbstractButton;
+class QDragEnterEvent;
+class QDropEvent;
 class QLineEdit;
 class QProgressDialog;
 class QTimer;
@@ -39,6 +44,11 @@ class QTimer;
 namespace zelkano::gui {
 
 class WindowManager;
+
+// What FinishSetup adds to a window: the line that shows the input file (for tools that read
+// files), and where the window opens.
+enum class InputFiles { None, Shown };
+enum class Placement { Centred, WindowSystem };
 
 // UTF-8 (core) ↔ QString.
 inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
@@ -50,9 +60,9 @@ public:
     explicit ToolWindow(WindowManager& windows, QWidget* parent = nullptr);
 
 protected:
-    // Call at the end of the constructor, after setupUi(this): fixes the size, centres the window
-    // (unless centre is false) and wires the exit buttons.
-    void FinishSetup(bool centre = true);
+    // Call at the end of the constructor, after setupUi(this): adds the input line below the form
+    // of a tool that reads files, fixes the size, places the window and wires the exit buttons.
+    void FinishSetup(InputFiles files = InputFiles::None, Placement placement = Placement::Centred);
 
     // The only ways a window connects its controls; each handler runs guarded (see above).
     void OnClicked(QAbstractButton* button, std::function<void()> handler);
@@ -76,6 +86,8 @@ protected:
     // The open and save dialogs of the tool: they start in the folder it last used, the save
     // dialog proposes defaultName, else the last opened input's name with the filter's extension,
     // and a name chosen without an extension gets the filter's first one. Empty when cancelled.
+    // A file dropped onto the window since the last open is taken instead of asking, when it fits
+    // the filter; otherwise the dialog starts in its folder.
     QString ChooseOpenFile(const QString& filter);
     QString ChooseSaveFile(const QString& filter, const QString& defaultName = {});
 
@@ -112,6 +124,9 @@ protected:
     // Closes every window and ends the program (the few tools that do that).
     void EndProgram();
 
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 signals:
     // A run has begun behind this progress dialog (on the user-interface thread, before its work
     // starts); tests cancel runs through it.
@@ -119,13 +134,21 @@ signals:
 
 private:
     void ConnectExitButtons();
+    void AddInputLine();
+    void ShowInput(const QString& file, const QString& how);
     // The run step behind RunTool, up to the commit.
     void RunCommitted(const QString& label, std::vector<std::filesystem::path> inputs,
                       const std::function<const ToolResult&(OutputSet& outputs)>& work);
 
     WindowManager& windows_;
-    QString lastInput_;  // the file last chosen in the open dialog
+    QString lastInput_;     // the file last chosen in the open dialog
+    QString droppedInput_;  // a file dropped onto the window, not yet taken by an open dialog
+    QLineEdit* inputLine_ = nullptr;
 };
+
+// Whether a file name fits one of a filter's patterns ("*.GSI;*.gsi" of "徕卡GSI文件|*.GSI;*.gsi"),
+// in any case: a download is named in capitals on one card and in small letters on another.
+bool FilterAccepts(const QString& filter, const QString& file);
 
 // The extension of a filter's first pattern ("dat" of "CASS展点文件(*.dat)|*.dat"); empty for "*.*"
 // and other patterns that name no single extension.

@@ -14,7 +14,7 @@ UsageNotesWindow::UsageNotesWindow(WindowManager& windows)
     ui_->Text1->setFont(font);
     ui_->Text1->setPlainText(UsageNotesText(AllWindows()));
     // The notes window keeps the place the window system gives it rather than centring itself.
-    FinishSetup(false);
+    FinishSetup(InputFiles::None, Placement::WindowSystem);
 }
 
 UsageNotesWindow::~UsageNotesWindow() = default;
