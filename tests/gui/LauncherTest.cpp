@@ -1,6 +1,8 @@
 // The main window's launch table: which entries open which window, which close the main window,
 // one instance per window, and the exit buttons of the tool windows.
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -114,6 +116,16 @@ private slots:
         QMessageBox box(QMessageBox::Information, "Zelkano", "完毕！", QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("确定"));
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("取消"));
+        // The file dialog that the tools open (Qt's own on a desktop without a platform dialog).
+        QFileDialog open(main, "Zelkano", {}, "南方DAT文件(*.DAT)");
+        open.setOption(QFileDialog::DontUseNativeDialog);
+        open.setFileMode(QFileDialog::ExistingFile);
+        const auto* buttons = open.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("取消"));
+        QVERIFY2(buttons->button(QDialogButtonBox::Open)->text().startsWith("打开"),
+                 qPrintable(buttons->button(QDialogButtonBox::Open)->text()));
+        QCOMPARE(open.findChild<QLabel*>("lookInLabel")->text(), QString("查找范围："));
 
         SetDialogs(nullptr);  // the platform's own message box
         int width = 0;
