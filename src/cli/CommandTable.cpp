@@ -77,6 +77,12 @@ const std::vector<CommandSpec>& CommandTable() {
         {"testpage-excel", "Form4", "8.1 测试页", "写出 A1:E7 为“四川”的工作簿", DefineTestpageExcel},
         {"testpage-doc", "Form4", "8.1 测试页", "写出一行文字的电子文档", DefineTestpageDoc},
 
+        // ---- DXF tools: point files from drawings (DrawingPointCommands.cpp)
+        {"dxf-mtext2dat", "Form23", "2.7 DXF处理", "多行文字高程注记的定位点提取为 DAT 文件", DefineDxfMtext2Dat},
+        {"dxf-points2dat", "Form23", "2.7 DXF处理", "点图元的坐标提取为 DAT 文件", DefineDxfPoints2Dat},
+        {"dxf-plot2dat", "Form23", "2.7 DXF处理", "由图中展点点位与点号重新生成 DAT 文件", DefineDxfPlot2Dat},
+        {"elevation-merge", "Form23", "2.7 DXF处理", "高程点符号按距离配上高程注记的高程", DefineElevationMerge},
+
         // ---- coordinates and intersection (GeodesyCommands.cpp)
         {"zone", "Form10", "4.4 带号计算", "两角点经度所在的 3° 或 6° 带号、中央子午线及位置", DefineZone},
         {"polar-to-point", "单点坐标正反算", "4.1 单点坐标正反算", "由已知点、距离和方位角计算新点",

@@ -62,6 +62,12 @@ Action DefineTestpageContract(CLI::App& command);
 Action DefineTestpageExcel(CLI::App& command);
 Action DefineTestpageDoc(CLI::App& command);
 
+// DrawingPointCommands.cpp
+Action DefineDxfMtext2Dat(CLI::App& command);
+Action DefineDxfPoints2Dat(CLI::App& command);
+Action DefineDxfPlot2Dat(CLI::App& command);
+Action DefineElevationMerge(CLI::App& command);
+
 // GeodesyCommands.cpp
 Action DefineZone(CLI::App& command);
 Action DefinePolarToPoint(CLI::App& command);
