@@ -83,6 +83,13 @@ const std::vector<CommandSpec>& CommandTable() {
         {"dxf-plot2dat", "Form23", "2.7 DXF处理", "由图中展点点位与点号重新生成 DAT 文件", DefineDxfPlot2Dat},
         {"elevation-merge", "Form23", "2.7 DXF处理", "高程点符号按距离配上高程注记的高程", DefineElevationMerge},
 
+        // ---- DXF tools: homestead and contracted-land tables (DrawingTableCommands.cpp)
+        {"homestead-table", "Form20", "2.9 宅基地", "户主名与面积注记配对，写出宅基地面积与人均面积表",
+         DefineHomesteadTable},
+        {"survey-form-data", "Form20", "2.9 宅基地", "由宗地图的扩展数据与界址点写出调查表基础信息（追加）",
+         DefineSurveyFormData},
+        {"dxf-textstyle", "Form20", "2.9 宅基地", "文件夹中每个 DXF 图形的文字样式名批量替换", DefineDxfTextstyle},
+
         // ---- coordinates and intersection (GeodesyCommands.cpp)
         {"zone", "Form10", "4.4 带号计算", "两角点经度所在的 3° 或 6° 带号、中央子午线及位置", DefineZone},
         {"polar-to-point", "单点坐标正反算", "4.1 单点坐标正反算", "由已知点、距离和方位角计算新点",

@@ -68,6 +68,11 @@ Action DefineDxfPoints2Dat(CLI::App& command);
 Action DefineDxfPlot2Dat(CLI::App& command);
 Action DefineElevationMerge(CLI::App& command);
 
+// DrawingTableCommands.cpp
+Action DefineHomesteadTable(CLI::App& command);
+Action DefineSurveyFormData(CLI::App& command);
+Action DefineDxfTextstyle(CLI::App& command);
+
 // GeodesyCommands.cpp
 Action DefineZone(CLI::App& command);
 Action DefinePolarToPoint(CLI::App& command);

@@ -108,6 +108,10 @@ const ToolNote kToolNotes[] = {
     {"Form4",
      "测试页：CASS 界址点成果表转为 DAT 文件，横断面数据和承包地表格式转换，建立 Excel 工作簿并用桌面的电子表格程序"
      "打开，生成电子文档。"},
+    {"Form20",
+     "宅基地：把宗地图中的户主名与其附近的面积注记配对，出宅基地面积表（按户主名的字数估计人数，算出人均面积，"
+     "不能整除的标“否”）；从宗地图的权属扩展数据和界址点提取调查表所需的基础信息（每宗一行，追加到所选文件）；"
+     "把一个文件夹中所有 DXF 图形的某一文字样式名批量替换为另一个。"},
 };
 
 // Windows that are not tools of their own and so have no paragraph: the About and notes windows,
