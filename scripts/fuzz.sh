@@ -51,6 +51,7 @@ seeds() {
     two_point_correction) find "$data/cli/engineering/two-point-correction" -path '*/in/*' -type f ;;
     mirror_correction) find "$data/cli/engineering/mirror-correction" -path '*/in/*' -type f ;;
     elevation_merge) find "$data/cli/drawing/elevation-merge" -path '*/in/*' -type f ;;
+    household_tables) find "$data/cli/drawing" -path '*/in/*' \( -path '*coowners-*' -o -path '*info-table-merge*' \) -type f ;;
   esac
   # Inputs of earlier findings, kept as regression inputs.
   if [[ -d "$data/fuzz/$1" ]]; then find "$data/fuzz/$1" -type f; fi

@@ -89,6 +89,10 @@ const std::vector<CommandSpec>& CommandTable() {
         {"survey-form-data", "Form20", "2.9 宅基地", "由宗地图的扩展数据与界址点写出调查表基础信息（追加）",
          DefineSurveyFormData},
         {"dxf-textstyle", "Form20", "2.9 宅基地", "文件夹中每个 DXF 图形的文字样式名批量替换", DefineDxfTextstyle},
+        {"plot-numbers", "Form26", "2.6 承包地", "地块号查重复、加前缀或删前缀", DefinePlotNumbers},
+        {"coowners-rows", "Form26", "2.6 承包地", "每户一行的共有人表转为每人一行", DefineCoownersRows},
+        {"coowners-join", "Form26", "2.6 承包地", "共有人行并到户主行，每户一行", DefineCoownersJoin},
+        {"info-table-merge", "Form26", "2.6 承包地", "信息表多行合并：相邻相同编号合为一行", DefineInfoTableMerge},
 
         // ---- coordinates and intersection (GeodesyCommands.cpp)
         {"zone", "Form10", "4.4 带号计算", "两角点经度所在的 3° 或 6° 带号、中央子午线及位置", DefineZone},

@@ -72,6 +72,10 @@ Action DefineElevationMerge(CLI::App& command);
 Action DefineHomesteadTable(CLI::App& command);
 Action DefineSurveyFormData(CLI::App& command);
 Action DefineDxfTextstyle(CLI::App& command);
+Action DefinePlotNumbers(CLI::App& command);
+Action DefineCoownersRows(CLI::App& command);
+Action DefineCoownersJoin(CLI::App& command);
+Action DefineInfoTableMerge(CLI::App& command);
 
 // GeodesyCommands.cpp
 Action DefineZone(CLI::App& command);
