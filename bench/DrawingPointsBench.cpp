@@ -48,12 +48,14 @@ void BM_PlotToDatDrawing(benchmark::State& state) {
     Sheet(points, labels);
     std::string dxf = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
     for (const auto& p : points)
-        dxf += "  0\r\nPOINT\r\n  5\r\n2A\r\n330\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\nZDH\r\n100\r\nAcDbPoint\r\n 10\r\n" +
-               Number(p.x) + "\r\n 20\r\n" + Number(p.y) + "\r\n 30\r\n" + Number(p.z) + "\r\n";
+        dxf +=
+            "  0\r\nPOINT\r\n  5\r\n2A\r\n330\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\nZDH\r\n100\r\nAcDbPoint\r\n 10\r\n" +
+            Number(p.x) + "\r\n 20\r\n" + Number(p.y) + "\r\n 30\r\n" + Number(p.z) + "\r\n";
     for (const auto& l : labels)
-        dxf += "  0\r\nTEXT\r\n  5\r\n2B\r\n330\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\nZDH\r\n100\r\nAcDbText\r\n 10\r\n" +
-               Number(l.x) + "\r\n 20\r\n" + Number(l.y) + "\r\n 30\r\n0.0\r\n 40\r\n2.0\r\n  1\r\n" + l.name +
-               "\r\n100\r\nAcDbText\r\n";
+        dxf +=
+            "  0\r\nTEXT\r\n  5\r\n2B\r\n330\r\n1F\r\n100\r\nAcDbEntity\r\n  8\r\nZDH\r\n100\r\nAcDbText\r\n 10\r\n" +
+            Number(l.x) + "\r\n 20\r\n" + Number(l.y) + "\r\n 30\r\n0.0\r\n 40\r\n2.0\r\n  1\r\n" + l.name +
+            "\r\n100\r\nAcDbText\r\n";
     dxf += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
     const DxfLineList drawing(dxf, kPointExtractionMaxLines);
     state.counters["lines"] = static_cast<double>(drawing.size());

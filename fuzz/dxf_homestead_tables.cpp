@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fuzz::Run([&] { SurveyFormData(lines, "AcDb2dVertex", encoding, fuzz::kFileName); });
     fuzz::Run([&] {
         const auto edits = TextStyleEdits(lines, "HZ", "STANDARD");
-        for (std::size_t i = 1; i < edits.size(); ++i) fuzz::Require(edits[i - 1].line < edits[i].line, "edits in order");
+        for (std::size_t i = 1; i < edits.size(); ++i)
+            fuzz::Require(edits[i - 1].line < edits[i].line, "edits in order");
         std::string out;
         WriteDxf(lines, edits, [&](std::string_view piece) { out.append(piece); });
     });

@@ -4,6 +4,7 @@
 
 #include "../tests/core/drawing/LiteralPointPairing.hpp"
 #include "core/common/DxfLineList.hpp"
+#include "core/common/NumberText.hpp"
 #include "core/drawing/PointExtraction.hpp"
 
 using namespace zelkano;
@@ -15,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (data.ConsumeBool()) plot.nameLayer = "0";
     if (data.ConsumeBool()) plot.pointMarker = "AcDbText";
     const TextEncoding encoding = fuzz::PickEncoding(data);
-    const std::size_t maxLines = data.ConsumeBool() ? data.ConsumeIntegralInRange<std::size_t>(0, 300)
-                                                    : kPointExtractionMaxLines;
+    const std::size_t maxLines =
+        data.ConsumeBool() ? data.ConsumeIntegralInRange<std::size_t>(0, 300) : kPointExtractionMaxLines;
     const DxfLineList lines(fuzz::FileBytes(data), maxLines);
     fuzz::Run([&] { ExtractMTextPoints(lines, fuzz::kFileName); });
     fuzz::Run([&] { ExtractPointEntities(lines, "AcDbPoint", encoding, fuzz::kFileName); });
@@ -34,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 labels.push_back({*x, *y, "n"});
         }
         fuzz::Run([&] {
-            fuzz::Require(PairPlottedPoints(points, labels, plot.radius) == LiteralPlotPairing(points, labels, plot.radius),
-                          "the grid pairs as the literal search");
+            fuzz::Require(
+                PairPlottedPoints(points, labels, plot.radius) == LiteralPlotPairing(points, labels, plot.radius),
+                "the grid pairs as the literal search");
         });
     }
     return 0;

@@ -65,8 +65,7 @@ Action DefineHomesteadTable(CLI::App& command) {
         const DxfLineList drawing(ReadInput(o->io.input), kHomesteadMaxLines);
         HomesteadOptions options = o->table;
         options.radius = NumberOf(o->radius);
-        WriteAndReport(context, o->io,
-                       HomesteadTable(drawing, options, context.inputEncoding, InputName(o->io.input)));
+        WriteAndReport(context, o->io, HomesteadTable(drawing, options, context.inputEncoding, InputName(o->io.input)));
     };
 }
 
@@ -138,8 +137,7 @@ Action DefinePlotNumbers(CLI::App& command) {
     AddNumberOption(command, "--length", o->length, "地块号位数：查重复时位数不符的给出警告")->default_str("4");
     AddNumberOption(command, "--remove-chars", o->removeChars, "删除位数")->default_str("14");
     command.add_option("--layer", o->plot.layer, "识别符：地块号注记所在层名")->default_str("地块号");
-    AddNumberOption(command, "--marker-offset", o->markerOffset, "下移1：层名行到“AcDbText”行的行数")
-        ->default_str("6");
+    AddNumberOption(command, "--marker-offset", o->markerOffset, "下移1：层名行到“AcDbText”行的行数")->default_str("6");
     AddNumberOption(command, "--number-offset", o->numberOffset, "下移2：层名行到地块号行的行数")->default_str("16");
     AddOutDirOption(command, o->outDir);
     command.callback([o] {
@@ -197,7 +195,8 @@ Action DefineCoownersRows(CLI::App& command) {
 Action DefineCoownersJoin(CLI::App& command) {
     auto io = std::make_shared<InputOutput>();
     AddInputOutput(command, *io, "承包地信息文件（TXT）", "并行后的文件（- 为标准输出）");
-    command.footer("以逗号开头的行（共有人，没有编号）接到上一行之后；其余各行各起一行。超过 99999 行只读前 99999 行。");
+    command.footer(
+        "以逗号开头的行（共有人，没有编号）接到上一行之后；其余各行各起一行。超过 99999 行只读前 99999 行。");
     return [io](const CliContext& context) {
         WriteAndReport(context, *io, JoinCoOwners(ReadInputLines(context, io->input), InputName(io->input)));
     };
@@ -206,8 +205,7 @@ Action DefineCoownersJoin(CLI::App& command) {
 Action DefineInfoTableMerge(CLI::App& command) {
     auto io = std::make_shared<InputOutput>();
     AddInputOutput(command, *io, "信息表（TXT）：第一行为表头", "信息合并文件（- 为标准输出）");
-    command.footer(
-        "表头之后每行以其第一个四空格之前的文字为编号；相邻编号相同的行合为一组，每组写一行编号。");
+    command.footer("表头之后每行以其第一个四空格之前的文字为编号；相邻编号相同的行合为一组，每组写一行编号。");
     return [io](const CliContext& context) {
         WriteAndReport(context, *io, MergeInfoTable(ReadInputLines(context, io->input), InputName(io->input)));
     };

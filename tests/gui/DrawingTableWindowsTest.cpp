@@ -39,15 +39,17 @@ private slots:
     void homesteadWindowAsDesigned() {
         QWidget* form = program->Open("Form20");
         QCOMPARE(form->windowTitle(), QString("2.9 宅基地"));
-        program->ExpectTexts<QGroupBox>(
-            form, {{"Frame1", "宅基地图信息出表"}, {"Frame2", "根据宗地图提取调查表信息"}, {"Frame3", "宗地图DXF文件字体批量替换"}});
-        program->ExpectTexts<QLabel>(form, {{"Label1", "权利人图层名:"},
-                                            {"Label2", "识别半径实地:"},
-                                            {"Label3", "米"},
-                                            {"Label4", "  根据宗地图录入的权属信息，提取有用信息至基础信息表，以便于生成地籍调查表。"},
-                                            {"Label5", "界址线识别符:"},
-                                            {"Label6", "全路径目标文件夹"},
-                                            {"Label7", "将所有DXF文件中的字体"}});
+        program->ExpectTexts<QGroupBox>(form, {{"Frame1", "宅基地图信息出表"},
+                                               {"Frame2", "根据宗地图提取调查表信息"},
+                                               {"Frame3", "宗地图DXF文件字体批量替换"}});
+        program->ExpectTexts<QLabel>(
+            form, {{"Label1", "权利人图层名:"},
+                   {"Label2", "识别半径实地:"},
+                   {"Label3", "米"},
+                   {"Label4", "  根据宗地图录入的权属信息，提取有用信息至基础信息表，以便于生成地籍调查表。"},
+                   {"Label5", "界址线识别符:"},
+                   {"Label6", "全路径目标文件夹"},
+                   {"Label7", "将所有DXF文件中的字体"}});
         // The folder box stands for the office's check folder: the output folder.
         program->ExpectTexts<QLineEdit>(form, {{"Text1", "户主名"},
                                                {"Text2", "2"},
@@ -121,8 +123,9 @@ private slots:
                    {"Label4", "识别符:"},
                    {"Label5", "下移1:"},
                    {"Label6", "下移2:"},
-                   {"Label7", "    原文件为TXT格式，逗号分隔，每行一户，每户不超过11个人。每行从第一列起依次为：二轮承包编号，"
-                              "姓名1，性别1，关系1，身份证号1，备注1，姓名2，性别2，关系2，身份证号2，备注2，姓名3..."},
+                   {"Label7",
+                    "    原文件为TXT格式，逗号分隔，每行一户，每户不超过11个人。每行从第一列起依次为：二轮承包编号，"
+                    "姓名1，性别1，关系1，身份证号1，备注1，姓名2，性别2，关系2，身份证号2，备注2，姓名3..."},
                    {"Label14", "  将所有共有人转到户主行形成每户一行。转前应只有户主有编号。"},
                    {"Label8", "权利人图层"},
                    {"Label9", "地块号图层"},
@@ -216,7 +219,8 @@ private slots:
         program->Click(form, "Command1");
         dialogs->saveAnswers << program->Path("合并.txt");
         program->Click(form, "Command2");
-        QCOMPARE(FileBytes(program->Path("合并.txt")), FileBytes(Case("info-table-merge/runs-of-numbers/expected/合并.txt")));
+        QCOMPARE(FileBytes(program->Path("合并.txt")),
+                 FileBytes(Case("info-table-merge/runs-of-numbers/expected/合并.txt")));
         QVERIFY(form->isVisible());
 
         dialogs->openAnswers << Case("coowners-join/heads-and-coowners/in/表.txt");

@@ -69,7 +69,8 @@ ToolResult CheckPlotNumbers(const DxfLineList& drawing, const PlotNumberOptions&
         list.lines.push_back(number);
         const std::size_t later = --remaining[bytes];
         if (duplicates.lines.size() + later > maxDuplicates)
-            throw InputError("重复记录超过 " + CountText(maxDuplicates) + " 个", fileName, lines[k], ErrorKind::Capacity);
+            throw InputError("重复记录超过 " + CountText(maxDuplicates) + " 个", fileName, lines[k],
+                             ErrorKind::Capacity);
         for (std::size_t r = 0; r < later; ++r) duplicates.lines.push_back("地块号 " + number + " 重复！");
     }
     const std::string count = CountText(lines.size());
@@ -118,8 +119,8 @@ PlotNumberRewrite RewritePlotNumbers(const DxfLineList& drawing, const PlotNumbe
                              fileName, line);
         result.edits.push_back({line, std::string(FileCharMid(number, removeChars + 1, characters, encoding))});
     }
-    result.message = "处理完毕！共处理地块号 " + CountText(result.edits.size()) + " 个，已保存至【" + outputShown +
-                     "】中，请检查！";
+    result.message =
+        "处理完毕！共处理地块号 " + CountText(result.edits.size()) + " 个，已保存至【" + outputShown + "】中，请检查！";
     NoteUnreadDrawing(result, drawing, fileName);
     return result;
 }

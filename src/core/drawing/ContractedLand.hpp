@@ -33,7 +33,7 @@ struct PlotNumberOptions {
     std::string prefix = "51190211920001";        // 前缀字符
     double length = 4;                            // 地块号位数
     double removeChars = 14;                      // 删除位数
-    std::string layer = "地块号";                  // 识别符: the layer of the labels
+    std::string layer = "地块号";                 // 识别符: the layer of the labels
     double markerOffset = 6;                      // 下移1: layer line to the "AcDbText" line
     double numberOffset = 16;                     // 下移2: layer line to the plot number
 };
@@ -68,8 +68,8 @@ PlotNumberRewrite RewritePlotNumbers(const DxfLineList& drawing, const PlotNumbe
 // ---- household tables
 
 constexpr std::size_t kHouseholdMaxRecords = 59999;  // household rows read; the rest is left unread
-constexpr std::size_t kHouseholdItems = 56;           // contract number + 11 persons of 5 items
-constexpr std::size_t kJoinMaxLines = 99999;          // lines read by the join; the rest is left unread
+constexpr std::size_t kHouseholdItems = 56;          // contract number + 11 persons of 5 items
+constexpr std::size_t kJoinMaxLines = 99999;         // lines read by the join; the rest is left unread
 
 // One row per person: "contract,name,sex,relation,identity,remark" for persons 1 … 11 of every
 // household row; an empty name is passed over, a name "&" ends the household. Every non-blank

@@ -62,9 +62,9 @@ std::vector<MergePoint> ReadMergePoints(const LineList& lines, const std::string
         if (points.size() == maxRecords) break;
         const std::vector<std::string_view> fields = SplitCommas(lines[i]);
         if (fields.size() != 5)
-            throw InputError("应有 5 个以逗号分隔的字段（点号,编码,东坐标,北坐标,高程），此行有 " +
-                                 CountText(fields.size()) + " 个",
-                             fileName, i + 1);
+            throw InputError(
+                "应有 5 个以逗号分隔的字段（点号,编码,东坐标,北坐标,高程），此行有 " + CountText(fields.size()) + " 个",
+                fileName, i + 1);
         points.push_back({Coordinate(fields[2], "东坐标", fileName, i + 1),
                           Coordinate(fields[3], "北坐标", fileName, i + 1), std::string(Trimmed(fields[4]))});
     }
@@ -113,8 +113,8 @@ std::vector<MergePair> MergeElevations(const std::vector<MergePoint>& blocks, co
                     while (pass < kMergePasses && !(d < MergeRadius(pass))) ++pass;
                     if (pass == kMergePasses) continue;
                     if (++candidates > maxCandidates)
-                        throw InputError("10 米内的高程点与高程注记组合超过 " + CountText(maxCandidates) + " 对",
-                                         {}, 0, ErrorKind::Capacity);
+                        throw InputError("10 米内的高程点与高程注记组合超过 " + CountText(maxCandidates) + " 对", {}, 0,
+                                         ErrorKind::Capacity);
                     near[b].push_back({it->index, pass});
                 }
             }
@@ -148,7 +148,8 @@ ToolResult ElevationMerge(const LineList& blocks, const LineList& texts, const s
     std::vector<bool> blockUsed(symbols.size(), false), textUsed(labels.size(), false);
     for (const MergePair& pair : pairs) {
         const MergePoint& symbol = symbols[pair.block];
-        result.lines.push_back(PointLine(result.lines.size() + 1, {symbol.east, symbol.north, labels[pair.text].elevation}));
+        result.lines.push_back(
+            PointLine(result.lines.size() + 1, {symbol.east, symbol.north, labels[pair.text].elevation}));
         blockUsed[pair.block] = true;
         textUsed[pair.text] = true;
     }

@@ -65,7 +65,8 @@ ToolResult HomesteadTable(const DxfLineList& drawing, const HomesteadOptions& op
             const bool text = drawing.Is(m, "AcDbText"), mtext = drawing.Is(m, "AcDbMText");
             if (areaLayer && text)
                 areas.push_back({NumberOnLine(drawing, m + 2, "X 坐标", fileName),
-                                 NumberOnLine(drawing, m + 4, "Y 坐标", fileName), LeadingNumber(drawing.At(m + 10)),
+                                 NumberOnLine(drawing, m + 4, "Y 坐标", fileName),
+                                 LeadingNumber(drawing.At(m + 10)),
                                  {}});
             if (ownerLayer && (text || mtext))
                 owners.push_back({NumberOnLine(drawing, m + 2, "X 坐标", fileName),
@@ -238,8 +239,7 @@ ToolResult SurveyFormData(const DxfLineList& drawing, const std::string& vertexM
         const auto& v = parcel.vertices;
         const std::size_t t = v.size();
         double sum = 0;
-        for (std::size_t u = 0; u < t; ++u)
-            sum += v[u].second * (v[(u + 1) % t].first - v[(u + t - 1) % t].first);
+        for (std::size_t u = 0; u < t; ++u) sum += v[u].second * (v[(u + 1) % t].first - v[(u + t - 1) % t].first);
         std::string row;
         for (std::size_t k = 0; k < kColumns.size(); ++k) {
             if (k > 0) row += ",";

@@ -76,8 +76,7 @@ ToolResult ExtractPointEntities(const DxfLineList& drawing, const std::string& m
         result.lines.push_back(CountText(result.lines.size() + 1) + ",," + FixedText(p.x, "0.000") + "," +
                                FixedText(p.y, "0.000") + "," + FixedText(p.z, "0.000"));
     }
-    if (result.lines.empty())
-        throw InputError("图中没有识别字符串为“" + marker + "”、Z 值大于 0 的点", fileName);
+    if (result.lines.empty()) throw InputError("图中没有识别字符串为“" + marker + "”、Z 值大于 0 的点", fileName);
     result.message = ExtractedPointsMessage(result.lines.size());
     NoteUnreadDrawing(result, drawing, fileName);
     return result;
@@ -136,9 +135,9 @@ std::vector<long long> PairPlottedPoints(const std::vector<PlotPoint>& points, c
                     const double d = PlotDistance(points[i].x, points[i].y, label.x, label.y);
                     if (!(d < radius)) continue;
                     if (candidates.size() >= maxCandidates)
-                        throw InputError("识别半径内的点位与点号组合超过 " + CountText(maxCandidates) +
-                                             " 对，请减小识别半径",
-                                         {}, 0, ErrorKind::Capacity);
+                        throw InputError(
+                            "识别半径内的点位与点号组合超过 " + CountText(maxCandidates) + " 对，请减小识别半径", {}, 0,
+                            ErrorKind::Capacity);
                     candidates.push_back({d, i, first->index});
                 }
             }
@@ -209,8 +208,8 @@ ToolResult PlotToDat(const DxfLineList& drawing, const PlotOptions& options, Tex
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (paired[i] < 0) continue;
         const PlotPoint& p = points[i];
-        result.lines.push_back(labels[static_cast<std::size_t>(paired[i])].name + ",," + FixedText(p.x, "0.000") +
-                               "," + FixedText(p.y, "0.000") + "," + FixedText(p.z, "0.000"));
+        result.lines.push_back(labels[static_cast<std::size_t>(paired[i])].name + ",," + FixedText(p.x, "0.000") + "," +
+                               FixedText(p.y, "0.000") + "," + FixedText(p.z, "0.000"));
     }
     const std::size_t made = result.lines.size();
     result.message = "处理完毕！共生成坐标点 " + CountText(made) + " 个，未配对点位 " +

@@ -37,11 +37,11 @@ ToolResult ExtractPointEntities(const DxfLineList& drawing, const std::string& m
 // ---- plotted points and their names
 
 struct PlotOptions {
-    std::string pointLayer = "ZDH";       // 点位层
-    std::string nameLayer = "ZDH";        // 点号层
+    std::string pointLayer = "ZDH";         // 点位层
+    std::string nameLayer = "ZDH";          // 点号层
     std::string pointMarker = "AcDbPoint";  // 识别符 of the points
     std::string nameMarker = "AcDbText";    // 识别符 of the names
-    double radius = 0.5;                  // 识别半径, metres
+    double radius = 0.5;                    // 识别半径, metres
 };
 
 struct PlotPoint {

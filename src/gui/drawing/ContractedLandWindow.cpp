@@ -43,8 +43,9 @@ ContractedLandWindow::ContractedLandWindow(WindowManager& windows)
     OnClicked(ui_->Command10, [this] {
         RunTableJob(joinFile_, "共有人并行文件(*.txt)|*.txt", "正在合并共有人…", true, JoinCoOwnersJob);
     });
-    OnClicked(ui_->Command2,
-              [this] { RunTableJob(infoFile_, "信息合并文件(*.txt)|*.txt", "正在合并信息表…", false, MergeInfoTable); });
+    OnClicked(ui_->Command2, [this] {
+        RunTableJob(infoFile_, "信息合并文件(*.txt)|*.txt", "正在合并信息表…", false, MergeInfoTable);
+    });
     FinishSetup();
 }
 
@@ -78,9 +79,9 @@ void ContractedLandWindow::ProcessPlotNumbers() {
     if (options.mode == PlotNumberMode::Check) {
         const QString folder = OutputFolder();
         RunTool("正在查找重复地块号…", {input}, [&](OutputSet& outputs) {
-            ToolResult result = CheckPlotNumbers(DxfLineList(ReadFileBytes(input), kPlotNumberMaxLines), options,
-                                                 TextEncoding::Cp936, DisplayName(input),
-                                                 ShownPath(FromQ(folder)) + "/");
+            ToolResult result =
+                CheckPlotNumbers(DxfLineList(ReadFileBytes(input), kPlotNumberMaxLines), options, TextEncoding::Cp936,
+                                 DisplayName(input), ShownPath(FromQ(folder)) + "/");
             outputs.AddReports(FromQ(folder), result.reports);
             return result;
         });

@@ -28,7 +28,7 @@ private:
                      ToolResult (*job)(const LineList&, const std::string&));
 
     std::unique_ptr<Ui::ContractedLandWindow> ui_;
-    QString drawingFile_;  // "选择DXF"
+    QString drawingFile_;    // "选择DXF"
     QString householdFile_;  // "共有人行转列"
     QString joinFile_;       // "共有人并行"
     QString infoFile_;       // "信息表多行合并"

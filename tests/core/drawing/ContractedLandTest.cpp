@@ -13,8 +13,8 @@ using Lines = std::vector<std::string>;
 
 // A plot number label: the layer line, six lines down "AcDbText", sixteen lines down the number.
 Lines Label(const std::string& number, const std::string& layer = "地块号") {
-    return {"  0", "TEXT",     "  8", layer,  "  6", "Continuous", " 62", "7",   "100", "AcDbText", " 10",
-            "1.0", " 20",      "2.0", " 30",  "0.0", " 40",        "2.0", "  1", number, "100", "AcDbText"};
+    return {"  0", "TEXT", "  8", layer, "  6", "Continuous", " 62", "7",   "100",  "AcDbText", " 10",
+            "1.0", " 20",  "2.0", " 30", "0.0", " 40",        "2.0", "  1", number, "100",      "AcDbText"};
 }
 
 DxfLineList Dxf(const std::vector<Lines>& entities) {
@@ -41,14 +41,16 @@ TEST(PlotNumbers, RecordsEveryPairOfEqualNumbers) {
     EXPECT_EQ(once.reports[0].lines, (Lines{"0001", "0002", "0001"}));
     EXPECT_EQ(once.reports[1].name, "地块号重复记录.txt");
     EXPECT_EQ(once.reports[1].lines, (Lines{"地块号 0001 重复！"}));
-    EXPECT_EQ(once.message, "………查找结束！共发现重复记录 1 个，地块总数 3 个，重复记录已保存至【/out/地块号重复记录.txt】"
-                            "中，请检查！………");
+    EXPECT_EQ(once.message,
+              "………查找结束！共发现重复记录 1 个，地块总数 3 个，重复记录已保存至【/out/地块号重复记录.txt】"
+              "中，请检查！………");
     EXPECT_EQ(Check({Label("0001"), Label("0001"), Label("0001")}).reports[1].lines.size(), 3u);
 
     const ToolResult none = Check({Label("0001"), Label("00012"), Label("地块7")});
     ASSERT_EQ(none.reports.size(), 1u);
-    EXPECT_EQ(none.message,
-              "-----查找结束！共有地块数: 3 个，地块号无重复，编号清单已保存至【/out/地块号清单.txt】中，请检查！-----");
+    EXPECT_EQ(
+        none.message,
+        "-----查找结束！共有地块数: 3 个，地块号无重复，编号清单已保存至【/out/地块号清单.txt】中，请检查！-----");
     EXPECT_EQ(none.warnings, (Lines{"非法数据！地块编号 00012 位数错误，请检查！",
                                     "非法数据！地块编号 地块7 位数错误，请检查！"}));  // three characters
 }
@@ -97,8 +99,8 @@ std::string Household(const std::string& contract, const Lines& names) {
 }
 
 TEST(CoOwnerRows, OnePersonARowUntilTheEndMark) {
-    const ToolResult result =
-        CoOwnerRows(File({Household("C1", {"张三", "&", "李四"}), "", Household("C2", {"王五", "赵六", "", "\"钱七\""})}), "t");
+    const ToolResult result = CoOwnerRows(
+        File({Household("C1", {"张三", "&", "李四"}), "", Household("C2", {"王五", "赵六", "", "\"钱七\""})}), "t");
     EXPECT_EQ(result.lines, (Lines{"C1,张三,男,户主,510000,", "C2,王五,男,户主,510000,", "C2,赵六,男,户主,510001,",
                                    "C2,钱七,男,户主,510003,"}));
     EXPECT_EQ(result.message, "完毕！共发现有效共有人 4 人，请检查转换后数据！");
@@ -106,7 +108,8 @@ TEST(CoOwnerRows, OnePersonARowUntilTheEndMark) {
 
 TEST(CoOwnerRows, RefusesLinesThatWouldShiftTheRecords) {
     const std::string full = Household("C1", {"张三"});
-    const std::string cases[] = {full.substr(0, full.rfind(',')), full + ",", "C1,\"张,三\"" + full.substr(full.find(',', 3))};
+    const std::string cases[] = {full.substr(0, full.rfind(',')), full + ",",
+                                 "C1,\"张,三\"" + full.substr(full.find(',', 3))};
     for (const std::string& bad : cases) {
         try {
             CoOwnerRows(File({full, bad}), "t");

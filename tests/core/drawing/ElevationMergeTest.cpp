@@ -70,7 +70,8 @@ TEST(ElevationMerge, RefusesBadLinesWithFileAndLine) {
 }
 
 TEST(ElevationMerge, ReadsUpToItsCapacityWithAWarning) {
-    const ToolResult result = ElevationMerge(File({"1,,1,1,0", "2,,2,2,0", "3,,3,3,0"}), File({"a,,1,1,1"}), "b", "t", 2);
+    const ToolResult result =
+        ElevationMerge(File({"1,,1,1,0", "2,,2,2,0", "3,,3,3,0"}), File({"a,,1,1,1"}), "b", "t", 2);
     EXPECT_TRUE(result.inputLeftUnread);
     EXPECT_EQ(result.warnings.size(), 1u);
     EXPECT_EQ(result.reports[0].lines, (Lines{"1,,2.000,2.000,0"}));

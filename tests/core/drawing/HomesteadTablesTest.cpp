@@ -21,13 +21,14 @@ std::string Number(double v) {
 
 // A text as CASS writes it: the layer, its line type, then the text groups.
 Lines Text(const std::string& layer, double x, double y, const std::string& text) {
-    return {"  0", "TEXT", "  5", "2B",     "100",     "AcDbEntity", "  8", layer, "  6", "Continuous", "100",
-            "AcDbText", " 10", Number(x), " 20", Number(y), " 30", "0.0", " 40", "2.0", "  1", text, "100", "AcDbText"};
+    return {"  0", "TEXT",       "  5", "2B",       "100", "AcDbEntity", "  8", layer,
+            "  6", "Continuous", "100", "AcDbText", " 10", Number(x),    " 20", Number(y),
+            " 30", "0.0",        " 40", "2.0",      "  1", text,         "100", "AcDbText"};
 }
 Lines MText(const std::string& layer, double x, double y, const std::string& text) {
-    return {"  0", "MTEXT", "  5", "2C", "100", "AcDbEntity", "  8", layer, "  6", "Continuous",
-            "100", "AcDbMText", " 10", Number(x), " 20", Number(y), " 30", "0.0", " 40", "2.5", " 41", "0.0",
-            " 71", "1", " 72", "5", "  1", text};
+    return {"  0", "MTEXT",     "  5", "2C",      "100", "AcDbEntity", "  8", layer, "  6", "Continuous",
+            "100", "AcDbMText", " 10", Number(x), " 20", Number(y),    " 30", "0.0", " 40", "2.5",
+            " 41", "0.0",       " 71", "1",       " 72", "5",          "  1", text};
 }
 
 // UTF-8 drawings keep the test texts readable; the code page 936 path is the golden cases'.
@@ -45,18 +46,17 @@ ToolResult Table(const std::vector<Lines>& entities, std::size_t maxRows = kHome
 TEST(HomesteadTable, SharesAndFlagsPerHousehold) {
     const std::string three = "张三李四王五赵六钱", two = "张三李四王五";
     const ToolResult result = Table({
-        Text("户主名", 1000, 0, "张三"), Text("MJZJ", 1001, 0, "156.5"),
-        Text("户主名", 2000, 0, three), Text("MJZJ", 2001, 0, "100"),
-        MText("户主名", 3000, 0, two), Text("MJZJ", 3001, 0, "100"),
-        Text("户主名", 4000, 0, "张三李四"), Text("MJZJ", 4001, 0, "2.675"),
-        Text("户主名", 5000, 0, three), Text("MJZJ", 5001, 0, "100.2"),
-        Text("户主名", 6000, 0, "李四"), Text("MJZJ", 6001, 0, "80"), Text("MJZJ", 6000, 1.5, "90㎡"),
-        Text("户主名", 7000, 0, "王五"), Text("MJZJ", 7002, 0, "60"),  // exactly at the radius
+        Text("户主名", 1000, 0, "张三"), Text("MJZJ", 1001, 0, "156.5"), Text("户主名", 2000, 0, three),
+        Text("MJZJ", 2001, 0, "100"), MText("户主名", 3000, 0, two), Text("MJZJ", 3001, 0, "100"),
+        Text("户主名", 4000, 0, "张三李四"), Text("MJZJ", 4001, 0, "2.675"), Text("户主名", 5000, 0, three),
+        Text("MJZJ", 5001, 0, "100.2"), Text("户主名", 6000, 0, "李四"), Text("MJZJ", 6001, 0, "80"),
+        Text("MJZJ", 6000, 1.5, "90㎡"), Text("户主名", 7000, 0, "王五"),
+        Text("MJZJ", 7002, 0, "60"),  // exactly at the radius
     });
-    EXPECT_EQ(result.lines, (Lines{"张三,156.5,156.5,", three + ",100,33.33,否", two + ",100,50,",
-                                   "张三李四,2.68,2.68,", three + ",100.2,33.4,", "李四,80,80,", "李四,90,90,", "王五"}));
-    EXPECT_EQ(result.message,
-              "处理完毕！共提取有效面积 8 个，有效权利人 7 个，有效输出 7 个，请检查提取的CSV文件！");
+    EXPECT_EQ(result.lines,
+              (Lines{"张三,156.5,156.5,", three + ",100,33.33,否", two + ",100,50,", "张三李四,2.68,2.68,",
+                     three + ",100.2,33.4,", "李四,80,80,", "李四,90,90,", "王五"}));
+    EXPECT_EQ(result.message, "处理完毕！共提取有效面积 8 个，有效权利人 7 个，有效输出 7 个，请检查提取的CSV文件！");
 }
 
 TEST(HomesteadTable, HouseholdSizeFromTheOwnerText) {
@@ -81,8 +81,8 @@ TEST(HomesteadTable, Refusals) {
 // An old-style polyline carrying a parcel's extended data, then its vertices.
 Lines Parcel(const std::vector<std::pair<std::string, std::string>>& data,
              const std::vector<std::pair<double, double>>& vertices) {
-    Lines out = {"  0", "POLYLINE", "  8", "JZD", "100", "AcDb2dPolyline", " 66", "1", " 10", "0.0", " 20", "0.0",
-                 " 30", "0.0", " 70", "1", "1001", "SOUTH"};
+    Lines out = {"  0", "POLYLINE", "  8", "JZD", "100", "AcDb2dPolyline", " 66",  "1", " 10", "0.0", " 20",
+                 "0.0", " 30",      "0.0", " 70", "1",   "1001",           "SOUTH"};
     for (const auto& [key, value] : data) out.insert(out.end(), {"1000", key, "1000", value});
     for (const auto& [x, y] : vertices)
         out.insert(out.end(), {"  0", "VERTEX", "  8", "JZD", "100", "AcDbVertex", "100", "AcDb2dVertex", " 10",
@@ -93,8 +93,13 @@ Lines Parcel(const std::vector<std::pair<std::string, std::string>>& data,
 
 TEST(SurveyFormData, OneRowPerParcelWithItsOwnValuesAndArea) {
     const ToolResult result = SurveyFormData(
-        Dxf({Parcel({{"300000", "0001"}, {"QLR", "张三"}, {"SFZHM", "510001"}, {"JTRKS", ""}, {"XJRQ", "*"},
-                     {"SYQMJ", "120.5"}, {"BEIZHI", "路"}},
+        Dxf({Parcel({{"300000", "0001"},
+                     {"QLR", "张三"},
+                     {"SFZHM", "510001"},
+                     {"JTRKS", ""},
+                     {"XJRQ", "*"},
+                     {"SYQMJ", "120.5"},
+                     {"BEIZHI", "路"}},
                     {{0, 0}, {0, 10}, {10, 10}, {10, 0}}),  // clockwise
              Parcel({{"300000", "0002"}, {"QLR", "李四"}, {"JTRKS", "**"}, {"XJRQ", "1998"}},
                     {{0, 0}, {10, 0}, {0, 10.005}}),  // counter-clockwise, no identity number
@@ -103,8 +108,7 @@ TEST(SurveyFormData, OneRowPerParcelWithItsOwnValuesAndArea) {
     EXPECT_EQ(result.lines,
               (Lines{"权利人,身份证号码,家庭成员,人口数,修建日期,使用权面积,宗地面积,权属性质,使用权类型,批准土地用途,"
                      "通讯地址,宗地号,图幅号,土地坐落,东至,南至,西至,北至",
-                     "张三,510001,,1,2009*2009,120.5,100,,,,,0001,,,,,,路",
-                     "李四,,,1*1*1,1998,,-50.03,,,,,0002,,,,,,",
+                     "张三,510001,,1,2009*2009,120.5,100,,,,,0001,,,,,,路", "李四,,,1*1*1,1998,,-50.03,,,,,0002,,,,,,",
                      "王五,510003,,5,2009*2009*2009,,0,,,,,,,,,,,"}));
     EXPECT_EQ(result.message, "处理完毕！共处理含共有宗宗地 3 宗，请检查提取的TXT文件！");
 }
@@ -120,7 +124,8 @@ TEST(SurveyFormData, Refusals) {
 }
 
 TEST(TextStyle, ReplacesOnlyAStyleAfterItsWidthFactor) {
-    const DxfLineList drawing = Dxf({{" 41", "1.0", "  7", "HZ", "  8", "HZ", "  7", "HZ", " 41", "0.8", "  7", "HZS"}});
+    const DxfLineList drawing =
+        Dxf({{" 41", "1.0", "  7", "HZ", "  8", "HZ", "  7", "HZ", " 41", "0.8", "  7", "HZS"}});
     const std::vector<DxfLineEdit> edits = TextStyleEdits(drawing, "HZ", "宋体");
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_EQ(edits[0].line, 8u);

@@ -36,7 +36,8 @@ inline std::vector<long long> LiteralPlotPairing(const std::vector<PlotPoint>& p
     }
 }
 
-inline std::vector<MergePair> LiteralMerge(const std::vector<MergePoint>& blocks, const std::vector<MergePoint>& texts) {
+inline std::vector<MergePair> LiteralMerge(const std::vector<MergePoint>& blocks,
+                                           const std::vector<MergePoint>& texts) {
     std::vector<MergePair> pairs;
     std::vector<bool> blockUsed(blocks.size(), false), textUsed(texts.size(), false);
     for (int pass = 0; pass < kMergePasses; ++pass) {

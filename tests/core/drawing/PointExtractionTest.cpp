@@ -16,17 +16,18 @@ using Lines = std::vector<std::string>;
 // Entities as AutoCAD 2004 writes them.
 Lines Point(const std::string& x, const std::string& y, const std::string& z, const std::string& layer = "ZDH",
             const std::string& marker = "AcDbPoint") {
-    return {"  0", "POINT", "  5", "2A", "330", "1F", "100", "AcDbEntity", "  8", layer, "100", marker,
-            " 10", x,       " 20", y,    " 30", z};
+    return {"  0", "POINT", "  5",  "2A",  "330", "1F",  "100", "AcDbEntity", "  8",
+            layer, "100",   marker, " 10", x,     " 20", y,     " 30",        z};
 }
 Lines Text(const std::string& x, const std::string& y, const std::string& text, const std::string& layer = "ZDH") {
-    return {"  0", "TEXT", "  5", "2B",  "330", "1F", "100", "AcDbEntity", "  8", layer, "  6", "CONTINUOUS",
-            "100", "AcDbText", " 10", x, " 20", y,    " 30", "0.0",        " 40", "2.0", "  1", text,
-            "  7", "HZ",   "100", "AcDbText"};
+    return {"  0",        "TEXT", "  5",      "2B",  "330", "1F",      "100", "AcDbEntity", "  8", layer, "  6",
+            "CONTINUOUS", "100",  "AcDbText", " 10", x,     " 20",     y,     " 30",        "0.0", " 40", "2.0",
+            "  1",        text,   "  7",      "HZ",  "100", "AcDbText"};
 }
 Lines MText(const std::string& x, const std::string& y, const std::string& z) {
-    return {"  0", "MTEXT", "  5", "2C", "100", "AcDbEntity", "  8", "GCD", "100", "AcDbMText", " 10", x, " 20",
-            y,     " 30",   z,     " 40", "2.5", " 41", "0.0", " 71", "1", " 72", "5", "  1", "1012.5"};
+    return {"  0",       "MTEXT", "  5", "2C",  "100", "AcDbEntity", "  8", "GCD",   "100",
+            "AcDbMText", " 10",   x,     " 20", y,     " 30",        z,     " 40",   "2.5",
+            " 41",       "0.0",   " 71", "1",   " 72", "5",          "  1", "1012.5"};
 }
 
 DxfLineList Dxf(const std::vector<Lines>& entities, std::size_t maxLines = kPointExtractionMaxLines) {
@@ -67,8 +68,8 @@ TEST(PointExtraction, RefusesBadNumbersAndDrawingsWithoutPoints) {
         }
     };
     // Lines 1-4 are the section header: the Z of the point is line 22, the X of the text line 16.
-    expectRefusal([] { ExtractPointEntities(Dxf({Point("500", "300", "1O.5")}), "AcDbPoint", TextEncoding::Cp936, "a"); },
-                  22);
+    expectRefusal(
+        [] { ExtractPointEntities(Dxf({Point("500", "300", "1O.5")}), "AcDbPoint", TextEncoding::Cp936, "a"); }, 22);
     expectRefusal([] { ExtractMTextPoints(Dxf({MText("5OO", "300", "1000")}), "a"); }, 16);
     expectRefusal([] { ExtractMTextPoints(Dxf({MText("500", "300", "12")}), "a"); }, 0);
     expectRefusal([] { ExtractPointEntities(Dxf({Point("500", "300", "0")}), "AcDbPoint", TextEncoding::Cp936, "a"); },
@@ -91,8 +92,7 @@ TEST(PlotToDat, PairsNearestFirstAndWritesInThePointsOrder) {
                               Text("300", "300", "K3", "GCD"), Text("400", "400", "K4")});
     const ToolResult result = PlotToDat(drawing, {}, TextEncoding::Cp936, "a.dxf");
     EXPECT_EQ(result.lines, (Lines{"K1,,100.000,100.000,5.500", "K2,,100.300,100.000,6.000"}));
-    EXPECT_EQ(result.message,
-              "处理完毕！共生成坐标点 2 个，未配对点位 1 个，未配对点号 1 个，请检查生成的DAT文件！");
+    EXPECT_EQ(result.message, "处理完毕！共生成坐标点 2 个，未配对点位 1 个，未配对点号 1 个，请检查生成的DAT文件！");
 
     PlotOptions other;
     other.nameLayer = "GCD";
