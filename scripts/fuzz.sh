@@ -50,6 +50,8 @@ seeds() {
     sheet_corners) ;;  # typed below
     two_point_correction) find "$data/cli/engineering/two-point-correction" -path '*/in/*' -type f ;;
     mirror_correction) find "$data/cli/engineering/mirror-correction" -path '*/in/*' -type f ;;
+    elevation_merge) find "$data/cli/drawing/elevation-merge" -path '*/in/*' -type f ;;
+    household_tables) find "$data/cli/drawing" -path '*/in/*' \( -path '*coowners-*' -o -path '*info-table-merge*' \) -type f ;;
   esac
   # Inputs of earlier findings, kept as regression inputs.
   if [[ -d "$data/fuzz/$1" ]]; then find "$data/fuzz/$1" -type f; fi
@@ -60,7 +62,7 @@ dictionary() {
   case "$1" in
     dxf_*|line_list) echo fuzz/dxf.dict ;;
     gsi_to_dat) echo fuzz/gsi.dict ;;
-    dat_items|number_text|correct_dat_file|two_point_correction|mirror_correction|dat_duplicates|dat_dedupe|dat_elevation_range|dat_to_pa_input|nts960_to_dat) echo fuzz/dat.dict ;;
+    dat_items|number_text|correct_dat_file|two_point_correction|mirror_correction|dat_duplicates|dat_dedupe|dat_elevation_range|dat_to_pa_input|nts960_to_dat|elevation_merge) echo fuzz/dat.dict ;;
     topcon_to_dat|tidy_nts305b|nts305b_to_dat|pa_result_to_dat|pentax_to_dat|not_to_dat) echo fuzz/convert.dict ;;
     block_process|lin_land_class|cadastral_sort|lab_duplicates) echo fuzz/cadastre.dict ;;
     gauss_file|intersect_file|intersect_distances_file|sheet_corners) echo fuzz/geodesy.dict ;;

@@ -77,6 +77,23 @@ const std::vector<CommandSpec>& CommandTable() {
         {"testpage-excel", "Form4", "8.1 测试页", "写出 A1:E7 为“四川”的工作簿", DefineTestpageExcel},
         {"testpage-doc", "Form4", "8.1 测试页", "写出一行文字的电子文档", DefineTestpageDoc},
 
+        // ---- DXF tools: point files from drawings (DrawingPointCommands.cpp)
+        {"dxf-mtext2dat", "Form23", "2.7 DXF处理", "多行文字高程注记的定位点提取为 DAT 文件", DefineDxfMtext2Dat},
+        {"dxf-points2dat", "Form23", "2.7 DXF处理", "点图元的坐标提取为 DAT 文件", DefineDxfPoints2Dat},
+        {"dxf-plot2dat", "Form23", "2.7 DXF处理", "由图中展点点位与点号重新生成 DAT 文件", DefineDxfPlot2Dat},
+        {"elevation-merge", "Form23", "2.7 DXF处理", "高程点符号按距离配上高程注记的高程", DefineElevationMerge},
+
+        // ---- DXF tools: homestead and contracted-land tables (DrawingTableCommands.cpp)
+        {"homestead-table", "Form20", "2.9 宅基地", "户主名与面积注记配对，写出宅基地面积与人均面积表",
+         DefineHomesteadTable},
+        {"survey-form-data", "Form20", "2.9 宅基地", "由宗地图的扩展数据与界址点写出调查表基础信息（追加）",
+         DefineSurveyFormData},
+        {"dxf-textstyle", "Form20", "2.9 宅基地", "文件夹中每个 DXF 图形的文字样式名批量替换", DefineDxfTextstyle},
+        {"plot-numbers", "Form26", "2.6 承包地", "地块号查重复、加前缀或删前缀", DefinePlotNumbers},
+        {"coowners-rows", "Form26", "2.6 承包地", "每户一行的共有人表转为每人一行", DefineCoownersRows},
+        {"coowners-join", "Form26", "2.6 承包地", "共有人行并到户主行，每户一行", DefineCoownersJoin},
+        {"info-table-merge", "Form26", "2.6 承包地", "信息表多行合并：相邻相同编号合为一行", DefineInfoTableMerge},
+
         // ---- coordinates and intersection (GeodesyCommands.cpp)
         {"zone", "Form10", "4.4 带号计算", "两角点经度所在的 3° 或 6° 带号、中央子午线及位置", DefineZone},
         {"polar-to-point", "单点坐标正反算", "4.1 单点坐标正反算", "由已知点、距离和方位角计算新点",

@@ -62,6 +62,21 @@ Action DefineTestpageContract(CLI::App& command);
 Action DefineTestpageExcel(CLI::App& command);
 Action DefineTestpageDoc(CLI::App& command);
 
+// DrawingPointCommands.cpp
+Action DefineDxfMtext2Dat(CLI::App& command);
+Action DefineDxfPoints2Dat(CLI::App& command);
+Action DefineDxfPlot2Dat(CLI::App& command);
+Action DefineElevationMerge(CLI::App& command);
+
+// DrawingTableCommands.cpp
+Action DefineHomesteadTable(CLI::App& command);
+Action DefineSurveyFormData(CLI::App& command);
+Action DefineDxfTextstyle(CLI::App& command);
+Action DefinePlotNumbers(CLI::App& command);
+Action DefineCoownersRows(CLI::App& command);
+Action DefineCoownersJoin(CLI::App& command);
+Action DefineInfoTableMerge(CLI::App& command);
+
 // GeodesyCommands.cpp
 Action DefineZone(CLI::App& command);
 Action DefinePolarToPoint(CLI::App& command);

@@ -1,7 +1,11 @@
 #include "gui/drawing/DxfToolsWindow.hpp"
 
+#include <QDir>
+
 #include "core/common/TextFile.hpp"
 #include "core/drawing/DrawingChecks.hpp"
+#include "core/drawing/ElevationMerge.hpp"
+#include "core/drawing/PointExtraction.hpp"
 #include "gui/shell/WindowManager.hpp"
 #include "ui_DxfToolsWindow.h"
 
@@ -10,6 +14,8 @@ namespace {
 
 const QString kDxfFilter = QStringLiteral("CAD交换文件(*.DXF)|*.DXF|所有文件(*.*)|*.*");
 const QString kTextFilter = QStringLiteral("记事本文件(*.txt)|*.txt");
+const QString kDatOpenFilter = QStringLiteral("CASS展点文件(*.DAT)|*.DAT|所有文件(*.*)|*.*");
+const QString kDatSaveFilter = QStringLiteral("CASS展点文件(*.dat)|*.dat");
 
 // The window has no box for it: ends closer than a millimetre touch.
 constexpr double kDanglingTolerance = 0.001;
@@ -30,6 +36,25 @@ DxfToolsWindow::DxfToolsWindow(WindowManager& windows)
     OnClicked(ui_->Command11, [this] { CheckBacktracking(); });
     OnClicked(ui_->Command13, [this] { CheckDangling(); });
     OnClicked(ui_->Command7, [this] { CheckVillages(); });
+    const auto chooseDrawing = [this](QString& file) {
+        const QString chosen = ChooseOpenFile(kDxfFilter);
+        if (!chosen.isEmpty()) file = chosen;
+    };
+    OnClicked(ui_->Command1, [this, chooseDrawing] { chooseDrawing(mtextFile_); });
+    OnClicked(ui_->Command5, [this, chooseDrawing] { chooseDrawing(pointFile_); });
+    OnClicked(ui_->Command14, [this, chooseDrawing] { chooseDrawing(plotFile_); });
+    OnClicked(ui_->Command3, [this] {
+        const QString blocks = ChooseOpenFile(kDatOpenFilter);
+        if (blocks.isEmpty()) return;
+        const QString texts = ChooseOpenFile(kDatOpenFilter);
+        if (texts.isEmpty()) return;
+        blockFile_ = blocks;
+        textFile_ = texts;
+    });
+    OnClicked(ui_->Command2, [this] { ExtractMTextPoints(); });
+    OnClicked(ui_->Command6, [this] { ExtractPointEntities(); });
+    OnClicked(ui_->Command4, [this] { MergeElevations(); });
+    OnClicked(ui_->Command15, [this] { PlotToDat(); });
     FinishSetup(InputFiles::Shown);
 }
 
@@ -95,6 +120,84 @@ void DxfToolsWindow::CheckVillages() {
         return result;
     });
     CloseWithMain();
+}
+
+void DxfToolsWindow::ExtractMTextPoints() {
+    if (mtextFile_.isEmpty()) {
+        ShowMessage("请先选择DXF文件！");
+        return;
+    }
+    const QString output = ChooseSaveFile(kDatSaveFilter);
+    if (output.isEmpty()) return;
+    const std::filesystem::path input(FromQ(mtextFile_)), target(FromQ(output));
+    RunTool("正在提取文字定位点…", {input}, [&](OutputSet& outputs) {
+        ToolResult result = zelkano::ExtractMTextPoints(DxfLineList(ReadFileBytes(input), kPointExtractionMaxLines),
+                                                        DisplayName(input));
+        outputs.AddLines(target, result.lines);
+        return result;
+    });
+    CloseWithMain();
+}
+
+void DxfToolsWindow::ExtractPointEntities() {
+    if (pointFile_.isEmpty()) {
+        ShowMessage("请先选择DXF文件！");
+        return;
+    }
+    const std::string marker = FromQ(ui_->Text1->text());
+    const QString output = ChooseSaveFile(kDatSaveFilter);
+    if (output.isEmpty()) return;
+    const std::filesystem::path input(FromQ(pointFile_)), target(FromQ(output));
+    RunTool("正在提取点坐标…", {input}, [&](OutputSet& outputs) {
+        ToolResult result = zelkano::ExtractPointEntities(DxfLineList(ReadFileBytes(input), kPointExtractionMaxLines),
+                                                          marker, TextEncoding::Cp936, DisplayName(input));
+        outputs.AddLines(target, result.lines);
+        return result;
+    });
+    CloseWithMain();
+}
+
+void DxfToolsWindow::PlotToDat() {
+    PlotOptions options;
+    options.pointLayer = FromQ(ui_->Text8->text());
+    options.nameLayer = FromQ(ui_->Text9->text());
+    options.pointMarker = FromQ(ui_->Text10->text());
+    options.nameMarker = FromQ(ui_->Text11->text());
+    options.radius = NumberIn(ui_->Text12, ui_->Label16->text());
+    if (plotFile_.isEmpty()) {
+        ShowMessage("请先选择DXF文件！");
+        return;
+    }
+    const QString output = ChooseSaveFile(kDatSaveFilter);
+    if (output.isEmpty()) return;
+    const std::filesystem::path input(FromQ(plotFile_)), target(FromQ(output));
+    RunTool("正在配对展点与点号…", {input}, [&](OutputSet& outputs) {
+        ToolResult result = zelkano::PlotToDat(DxfLineList(ReadFileBytes(input), kPointExtractionMaxLines), options,
+                                               TextEncoding::Cp936, DisplayName(input));
+        outputs.AddLines(target, result.lines);
+        return result;
+    });
+    CloseWithMain();
+}
+
+void DxfToolsWindow::MergeElevations() {
+    if (blockFile_.isEmpty()) {
+        ShowMessage("请先选择高程点（块）与高程注记（文字）两个DAT文件！");
+        return;
+    }
+    const QString output = ChooseSaveFile(kDatSaveFilter);
+    if (output.isEmpty()) return;
+    const QDir folder(OutputFolder());
+    const std::filesystem::path blocks(FromQ(blockFile_)), texts(FromQ(textFile_)), target(FromQ(output));
+    RunTool("正在合并高程…", {blocks, texts}, [&](OutputSet& outputs) {
+        ToolResult result =
+            ElevationMerge(ReadInputLines(blocks), ReadInputLines(texts), DisplayName(blocks), DisplayName(texts));
+        outputs.AddLines(target, result.lines, WriteMode::Append);
+        for (const NamedOutput& report : result.reports)
+            outputs.AddLines(FromQ(folder.filePath(ToQ(report.name))), report.lines, WriteMode::Append);
+        return result;
+    });
+    Windows().CloseMain();
 }
 
 }  // namespace zelkano::gui
