@@ -46,7 +46,7 @@ ContractedLandWindow::ContractedLandWindow(WindowManager& windows)
     OnClicked(ui_->Command2, [this] {
         RunTableJob(infoFile_, "信息合并文件(*.txt)|*.txt", "正在合并信息表…", false, MergeInfoTable);
     });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 ContractedLandWindow::~ContractedLandWindow() = default;

@@ -32,7 +32,7 @@ HomesteadWindow::HomesteadWindow(WindowManager& windows)
     OnClicked(ui_->Command2, [this] { MakeHomesteadTable(); });
     OnClicked(ui_->Command4, [this] { MakeSurveyFormData(); });
     OnClicked(ui_->Command5, [this] { ReplaceTextStyle(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
     // Unlike the tool dialogs, this window may be resized and maximised.
     setMinimumSize(size());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

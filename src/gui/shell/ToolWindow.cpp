@@ -49,23 +49,37 @@ void ToolWindow::FinishSetup(InputFiles files, Placement placement) {
 
 // The input line sits in a strip added below the form: the surveyor sees which download the next
 // run converts, and can drop a file from the file manager instead of browsing for it.
+namespace {
+constexpr int kInputMargin = 8, kInputHeight = 24;
+}
+
 void ToolWindow::AddInputLine() {
-    constexpr int kMargin = 8, kHeight = 24;
-    const int top = height();
-    auto* caption = new QLabel("输入文件：", this);
-    caption->setObjectName("inputFileLabel");
-    caption->adjustSize();
-    caption->setGeometry(kMargin, top, caption->width(), kHeight);
+    inputLabel_ = new QLabel("输入文件：", this);
+    inputLabel_->setObjectName("inputFileLabel");
+    inputLabel_->adjustSize();
     inputLine_ = new QLineEdit(this);
     inputLine_->setObjectName("inputFile");
     inputLine_->setReadOnly(true);
     inputLine_->setPlaceholderText("尚未选择（可把文件拖到本窗口）");
     inputLine_->setAccessibleName("输入文件");
-    const int left = caption->geometry().right() + 1 + kMargin / 2;
-    inputLine_->setGeometry(left, top, width() - left - kMargin, kHeight);
-    caption->setBuddy(inputLine_);
-    resize(width(), top + kHeight + kMargin);
+    inputLabel_->setBuddy(inputLine_);
+    resize(width(), height() + kInputHeight + kInputMargin);
+    PlaceInputLine();
     setAcceptDrops(true);
+}
+
+// At the bottom of the window, across its width, also when a resizable window changes size.
+void ToolWindow::PlaceInputLine() {
+    if (!inputLine_) return;
+    const int top = height() - kInputHeight - kInputMargin;
+    inputLabel_->setGeometry(kInputMargin, top, inputLabel_->width(), kInputHeight);
+    const int left = inputLabel_->geometry().right() + 1 + kInputMargin / 2;
+    inputLine_->setGeometry(left, top, width() - left - kInputMargin, kInputHeight);
+}
+
+void ToolWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceInputLine();
 }
 
 void ToolWindow::ShowInput(const QString& file, const QString& how) {

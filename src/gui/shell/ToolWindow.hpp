@@ -36,7 +36,9 @@
 
 class QAbstractButton;
 class QDragEnterEvent;
+class QLabel;
 class QDropEvent;
+class QResizeEvent;
 class QLineEdit;
 class QProgressDialog;
 class QTimer;
@@ -126,6 +128,7 @@ protected:
 
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // A run has begun behind this progress dialog (on the user-interface thread, before its work
@@ -135,6 +138,7 @@ signals:
 private:
     void ConnectExitButtons();
     void AddInputLine();
+    void PlaceInputLine();
     void ShowInput(const QString& file, const QString& how);
     // The run step behind RunTool, up to the commit.
     void RunCommitted(const QString& label, std::vector<std::filesystem::path> inputs,
@@ -143,6 +147,7 @@ private:
     WindowManager& windows_;
     QString lastInput_;     // the file last chosen in the open dialog
     QString droppedInput_;  // a file dropped onto the window, not yet taken by an open dialog
+    QLabel* inputLabel_ = nullptr;
     QLineEdit* inputLine_ = nullptr;
 };
 
