@@ -34,6 +34,10 @@ Action DefineMirrorCorrection(CLI::App& command);
 Action DefineCurvePoint(CLI::App& command);
 Action DefineCurvePoints(CLI::App& command);
 
+// EngineeringFileCommands.cpp
+Action DefineCrossSections(CLI::App& command);
+Action DefineProfileChainages(CLI::App& command);
+
 // CadastreCommands.cpp
 Action DefineBlockProcess(CLI::App& command);
 Action DefineLinReclass(CLI::App& command);

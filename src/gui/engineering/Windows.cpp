@@ -1,6 +1,7 @@
 // The windows of this subsystem, one line each: RegisterWindow<Class>(registry, "ObjectName");
 #include "gui/engineering/HorizontalCurveWindow.hpp"
 #include "gui/engineering/RectificationWindow.hpp"
+#include "gui/engineering/SectionsWindow.hpp"
 #include "gui/engineering/StationWindow.hpp"
 #include "gui/shell/WindowRegistry.hpp"
 
@@ -10,6 +11,7 @@ void RegisterEngineeringWindows(WindowRegistry& registry) {
     RegisterWindow<StationWindow>(registry, "测站计算");
     RegisterWindow<RectificationWindow>(registry, "坐标纠正");
     RegisterWindow<HorizontalCurveWindow>(registry, "平曲线计算");
+    RegisterWindow<SectionsWindow>(registry, "断面处理");
 }
 
 }  // namespace zelkano::gui
