@@ -45,6 +45,8 @@ const std::vector<CommandSpec>& CommandTable() {
         {"cross-sections", "断面处理", "2.5 断面处理", "横断面点与中线断面数据转为标准横断面文件", DefineCrossSections},
         {"profile-chainages", "断面处理", "2.5 断面处理", "纵断面点按中桩推算里程，转为纵断面文件",
          DefineProfileChainages},
+        {"gps-search", "Form24", "2.8 GPS验算项数据搜索", "从 GPS 基线处理报告中搜索闭合环、重复基线等验算项",
+         DefineGpsSearch},
 
         // ---- cadastral point and line files (CadastreCommands.cpp)
         {"block-process", "街坊点线文件处理", "3.2 街坊点线文件处理",

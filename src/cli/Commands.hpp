@@ -37,6 +37,7 @@ Action DefineCurvePoints(CLI::App& command);
 // EngineeringFileCommands.cpp
 Action DefineCrossSections(CLI::App& command);
 Action DefineProfileChainages(CLI::App& command);
+Action DefineGpsSearch(CLI::App& command);
 
 // CadastreCommands.cpp
 Action DefineBlockProcess(CLI::App& command);

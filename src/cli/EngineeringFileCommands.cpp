@@ -1,8 +1,10 @@
-// The engineering computations over files: cross-section and profile conversion.
+// The engineering computations over files: cross-section and profile conversion, GPS check items.
 #include <memory>
 #include <string>
 
 #include "cli/Commands.hpp"
+#include "core/common/InputError.hpp"
+#include "core/engineering/GpsSearch.hpp"
 #include "core/engineering/Sections.hpp"
 
 namespace zelkano::cli {
@@ -65,6 +67,74 @@ Action DefineProfileChainages(CLI::App& command) {
             context, o->files,
             ProfileChainages(NumberOf(o->start), ReadInputText(context, o->files.first), InputName(o->files.first),
                              ReadInputText(context, o->files.second), InputName(o->files.second)));
+    };
+}
+
+Action DefineGpsSearch(CLI::App& command) {
+    struct Options {
+        std::string report, south, topcon, hiTarget, output, syncOut, asyncOut;
+    };
+    auto o = std::make_shared<Options>();
+    command.add_option("REPORT", o->report, "GPS 基线处理软件输出的报告文件")->required();
+    auto* family = command.add_option_group("软件", "三者选一");
+    family->add_option("--south", o->south, "南方 GPS：sync-loops 同步环，async-loops 异步环，repeated 重复基线")
+        ->check(CLI::IsMember({"sync-loops", "async-loops", "repeated"}))
+        ->type_name("文本");
+    family->add_option("--topcon", o->topcon, "拓普康 GPS：loops 闭合环（分同步环、异步环两个文件），repeated 重复基线")
+        ->check(CLI::IsMember({"loops", "repeated"}))
+        ->type_name("文本");
+    family
+        ->add_option(
+            "--hi-target", o->hiTarget,
+            "中海达 GPS：sync-loops 同步环，async-loops 异步环，repeated 重复基线，free-network 自由网基线改正")
+        ->check(CLI::IsMember({"sync-loops", "async-loops", "repeated", "free-network"}))
+        ->type_name("文本");
+    family->require_option(1);
+    command.add_option("-o", o->output,
+                       "要写出的 CSV 文件（- 为标准输出）；--topcon loops 用 --sync-out 和 --async-out");
+    command.add_option("--sync-out", o->syncOut, "--topcon loops：同步环文件（追加）");
+    command.add_option("--async-out", o->asyncOut, "--topcon loops：异步环文件（追加）");
+    command.footer(
+        "从报告的固定列中找出验算项，每项一行写成逗号分隔的表。拓普康的结果追加到输出文件末尾（闭合环的两个文件"
+        "即使没有环也会建立），其余替换输出文件。找不到验算项时写出空表并报告 0。");
+    return [o](const CliContext& context) {
+        const bool topconLoops = o->topcon == "loops";
+        if (topconLoops ? (o->syncOut.empty() || o->asyncOut.empty() || !o->output.empty())
+                        : (o->output.empty() || !o->syncOut.empty() || !o->asyncOut.empty()))
+            throw InputError(topconLoops ? "--topcon loops 需要 --sync-out 和 --async-out，不用 -o"
+                                         : "需要 -o（--sync-out、--async-out 只用于 --topcon loops）",
+                             {}, 0, ErrorKind::Usage);
+        const LineList report = ReadInputLines(context, o->report);
+        const std::string name = InputName(o->report);
+        RunOutputs outputs(context, {o->report});
+        if (topconLoops) {
+            const TopconLoopsResult r = TopconLoops(report, name);
+            outputs.Files().AddLines(o->syncOut, r.lines, WriteMode::Append);
+            outputs.Files().AddLines(o->asyncOut, r.asyncLines, WriteMode::Append);
+            outputs.Commit();
+            Report(context, r);
+            return;
+        }
+        ToolResult r;
+        WriteMode mode = WriteMode::Replace;
+        if (o->south == "repeated")
+            r = SouthRepeated(report, name);
+        else if (!o->south.empty())
+            r = SouthLoops(report, name);
+        else if (o->topcon == "repeated") {
+            r = TopconRepeated(report, name);
+            mode = WriteMode::Append;
+        } else if (o->hiTarget == "sync-loops")
+            r = HiTargetLoops(report, HiTargetLoopKind::Synchronous, name);
+        else if (o->hiTarget == "async-loops")
+            r = HiTargetLoops(report, HiTargetLoopKind::Asynchronous, name);
+        else if (o->hiTarget == "repeated")
+            r = HiTargetRepeated(report, name);
+        else
+            r = HiTargetFreeNetwork(report, name);
+        outputs.AddMain(o->output, r.lines, mode);
+        outputs.Commit();
+        Report(context, r, outputs.DataOnStandardOutput());
     };
 }
 

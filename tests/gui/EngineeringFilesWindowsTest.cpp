@@ -1,10 +1,13 @@
 // The engineering windows that convert files, end to end: controls as designed, the dialogs in
 // their order, the files written and the messages shown.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "WindowTestSupport.hpp"
+#include "core/common/Encoding.hpp"
 
 namespace zelkano::gui {
 namespace {
@@ -14,6 +17,7 @@ QString ShownText(QWidget* control) {
     if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
     if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text();
     if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
     return "<" + QString(control->metaObject()->className()) + ">";
 }
 
@@ -101,6 +105,74 @@ private slots:
         QTRY_VERIFY(!w || !w->isVisible());
     }
 
+    void gpsSearchWindowAsDesigned() {
+        Program program;
+        QWidget* w = program.Open("Form24");
+        QCOMPARE(w->windowTitle(), QString("2.8 GPS验算项数据搜索"));
+        CheckDesign(program, w,
+                    {{"Frame1", "南方GPS"},
+                     {"Option9", "同步环"},
+                     {"Option1", "异步环"},
+                     {"Option2", "重复基线"},
+                     {"Command1", "选择文件"},
+                     {"Command2", "搜索"},
+                     {"Frame2", "拓普康GPS"},
+                     {"Option3", "闭合环"},
+                     {"Option4", "重复基线"},
+                     {"Command3", "选择文件"},
+                     {"Command4", "搜索"},
+                     {"Frame3", "中海达GPS"},
+                     {"Option5", "同步环"},
+                     {"Option6", "异步环"},
+                     {"Option7", "重复基线"},
+                     {"Option8", "自由网基改"},
+                     {"Command5", "选择文件"},
+                     {"Command6", "搜索"}});
+        for (QRadioButton* option : w->findChildren<QRadioButton*>()) QVERIFY(!option->isChecked());
+        NoExitButtons(w);
+    }
+
+    void gpsSearchAppendsTopconAndReplacesTheRest() {
+        Program program;
+        QWidget* w = program.Open("Form24");
+        program.Click(w, "Command4");  // no option chosen: nothing happens
+        QVERIFY(program.dialogs.messages.isEmpty() && program.dialogs.filters.isEmpty());
+
+        program.dialogs.openAnswers << Golden("engineering/gps/topcon.txt");
+        program.Click(w, "Command3");
+        program.Control<QAbstractButton>(w, "Option3")->click();
+        for (int run = 0; run < 2; ++run) {
+            program.dialogs.saveAnswers << program.Path("sync.csv") << program.Path("async.csv");
+            program.Click(w, "Command4");
+        }
+        QCOMPARE(program.dialogs.filters,
+                 (QStringList{"所有文件(*.*)|*.*|拓普康GPS环闭合差文件(*.txt)|*.txt|拓普康GPS基线成果(*.rep)|*.rep",
+                              "同步环文件(*.csv)|*.csv", "异步环文件(*.csv)|*.csv", "同步环文件(*.csv)|*.csv",
+                              "异步环文件(*.csv)|*.csv"}));
+        const QByteArray async = QByteArray::fromStdString(
+            EncodeText("P002-P003-P004,1876.54,3,0561、0562、0562,-0.0025,0.0095,-0.0105\r\n"));
+        QCOMPARE(FileBytes(program.Path("async.csv")), async + async);
+        QCOMPARE(FileBytes(program.Path("sync.csv")).count("\r\n"), 4);
+        QCOMPARE(program.dialogs.messages,
+                 (QStringList(2, "转换完毕！共转换同步环 2 个，异步环 1 个，请检查转换后的文件！")));
+
+        // Hi-Target repeated baselines replace their output.
+        WriteBytes(program.Path("rep.csv"), "old\r\n");
+        program.dialogs.openAnswers << Golden("engineering/gps/hitarget.isc");
+        program.Click(w, "Command5");
+        program.Control<QAbstractButton>(w, "Option7")->click();
+        program.dialogs.saveAnswers << program.Path("rep.csv");
+        program.Click(w, "Command6");
+        QCOMPARE(program.dialogs.filters.last(), QString("重复基线文件(*.csv)|*.csv"));
+        QCOMPARE(FileBytes(program.Path("rep.csv")).count("\r\n"), 3);
+        QVERIFY(FileBytes(program.Path("rep.csv")).startsWith("P001-P002.0563,2796.8812,"));
+        QCOMPARE(program.dialogs.messages.last(), QString("转换完毕！共转换重复基线 2 条，请检查转换后的文件！"));
+
+        // South: a search before any report is chosen asks for one.
+        program.Control<QAbstractButton>(w, "Option2")->click();
+        program.Click(w, "Command2");
+        QCOMPARE(program.dialogs.messages.last(), QString("请先选择文件！"));
+    }
 };
 
 }  // namespace zelkano::gui

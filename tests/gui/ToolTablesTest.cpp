@@ -22,7 +22,7 @@ namespace {
 // clang-format off
 const std::set<QString> kNotBuiltYet = {
     "Form5", "Form6", "Form7", "Form12", "Form13", "Form14", "Form15", "Form19", "Form20",
-    "Form24", "Form26", "文本处理工具", "系统应用", "附合导线计算"};
+    "Form26", "文本处理工具", "系统应用", "附合导线计算"};
 // clang-format on
 
 // Registered windows that no launch entry opens: the message window, opened by the block run, and

@@ -1,4 +1,5 @@
 // The windows of this subsystem, one line each: RegisterWindow<Class>(registry, "ObjectName");
+#include "gui/engineering/GpsSearchWindow.hpp"
 #include "gui/engineering/HorizontalCurveWindow.hpp"
 #include "gui/engineering/RectificationWindow.hpp"
 #include "gui/engineering/SectionsWindow.hpp"
@@ -12,6 +13,7 @@ void RegisterEngineeringWindows(WindowRegistry& registry) {
     RegisterWindow<RectificationWindow>(registry, "坐标纠正");
     RegisterWindow<HorizontalCurveWindow>(registry, "平曲线计算");
     RegisterWindow<SectionsWindow>(registry, "断面处理");
+    RegisterWindow<GpsSearchWindow>(registry, "Form24");
 }
 
 }  // namespace zelkano::gui
