@@ -47,6 +47,8 @@ const std::vector<CommandSpec>& CommandTable() {
          DefineProfileChainages},
         {"gps-search", "Form24", "2.8 GPS验算项数据搜索", "从 GPS 基线处理报告中搜索闭合环、重复基线等验算项",
          DefineGpsSearch},
+        {"traverse2pa", "附合导线计算", "附合导线计算(数据格式转换 For PA2004)",
+         "已知点与拓普康 GTS 原始观测转为南方平差易数据（追加）", DefineTraverse2Pa},
 
         // ---- cadastral point and line files (CadastreCommands.cpp)
         {"block-process", "街坊点线文件处理", "3.2 街坊点线文件处理",

@@ -38,6 +38,7 @@ Action DefineCurvePoints(CLI::App& command);
 Action DefineCrossSections(CLI::App& command);
 Action DefineProfileChainages(CLI::App& command);
 Action DefineGpsSearch(CLI::App& command);
+Action DefineTraverse2Pa(CLI::App& command);
 
 // CadastreCommands.cpp
 Action DefineBlockProcess(CLI::App& command);

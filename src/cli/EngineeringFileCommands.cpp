@@ -1,11 +1,16 @@
 // The engineering computations over files: cross-section and profile conversion, GPS check items.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "cli/Commands.hpp"
 #include "core/common/InputError.hpp"
 #include "core/engineering/GpsSearch.hpp"
 #include "core/engineering/Sections.hpp"
+#include "core/engineering/TraverseToPa.hpp"
 
 namespace zelkano::cli {
 namespace {
@@ -133,6 +138,85 @@ Action DefineGpsSearch(CLI::App& command) {
         else
             r = HiTargetFreeNetwork(report, name);
         outputs.AddMain(o->output, r.lines, mode);
+        outputs.Commit();
+        Report(context, r, outputs.DataOnStandardOutput());
+    };
+}
+
+namespace {
+
+// A list option written as the index of its entry.
+void AddIndexOption(CLI::App& command, const char* name, int& index, std::vector<std::string> entries,
+                    const std::string& description) {
+    std::map<std::string, int> indexes;
+    for (std::size_t i = 0; i < entries.size(); ++i) indexes[entries[i]] = static_cast<int>(i);
+    std::string names;
+    for (const std::string& entry : entries) names += (names.empty() ? "" : ",") + entry;
+    command.add_option(name, index, description + "（默认 " + entries.front() + "）")
+        ->transform(CLI::CheckedTransformer(indexes).description("{" + names + "}"))
+        ->type_name("文本");
+}
+
+// An option pair written "0" or "1", nothing when the option is not given.
+void AddPairOption(CLI::App& command, const char* name, std::optional<int>& choice, const char* zero, const char* one,
+                   const std::string& description) {
+    const std::map<std::string, int> indexes = {{zero, 0}, {one, 1}};
+    command.add_option(name, choice, description)
+        ->transform(CLI::CheckedTransformer(indexes).description(std::string("{") + zero + "," + one + "}"))
+        ->type_name("文本");
+}
+
+}  // namespace
+
+Action DefineTraverse2Pa(CLI::App& command) {
+    struct Options {
+        std::string known, observations, output;
+        PaNetwork network;
+    };
+    auto o = std::make_shared<Options>();
+    PaNetwork& n = o->network;
+    command.add_option("KNOWN", o->known, "已知点文件（DAT：点号,编码,Y,X,Z；编码作 PA2004 中的点名）")->required();
+    command.add_option("OBS", o->observations, "拓普康 GTS 原始观测数据文件")->required();
+    command.add_option("-o", o->output, "要追加数据的南方平差易数据文件（不存在时新建；- 为标准输出）")->required();
+    for (const auto& [name, field, description] : {std::tuple{"--network-name", &n.name, "控制网名"},
+                                                   {"--organ", &n.organ, "测量单位"},
+                                                   {"--remark", &n.remark, "备注"},
+                                                   {"--observer", &n.observer, "观测者"},
+                                                   {"--recorder", &n.recorder, "记录者"},
+                                                   {"--computer", &n.computer, "计算者"},
+                                                   {"--mo", &n.mo, "验前单位权中误差(s)"},
+                                                   {"--ms", &n.ms, "测距仪固定误差(mm)"},
+                                                   {"--mr", &n.mr, "测距仪比例误差(ppm)"},
+                                                   {"--distance-error", &n.distanceError, "边长中误差(mm)"},
+                                                   {"--limit", &n.limit, "角度闭合差限差倍数"}})
+        command.add_option(name, *field, std::string(description) + "，照原样写入（默认空）");
+    AddIndexOption(command, "--distance-weighting", n.distanceMethod, {"edm", "equal", "custom"},
+                   "边长定权方式：edm 测距仪，equal 等精度观测，custom 自定义");
+    AddIndexOption(command, "--level-weighting", n.levelMethod, {"distance", "station"},
+                   "水准定权方式：distance 按距离，station 按测站");
+    AddIndexOption(command, "--plane-grade", n.planeGrade,
+                   {"national-2", "national-3", "national-4", "city-1", "city-2", "mapping", "custom"},
+                   "平面网等级：国家二、三、四等，城市一、二级，图根，自定义");
+    AddIndexOption(command, "--level-grade", n.levelGrade, {"national-2", "national-3", "national-4", "ungraded"},
+                   "水准网等级：国家二、三、四等，等外水准");
+    AddPairOption(command, "--adjustment", n.adjustment, "single", "iterative",
+                  "平差方法：single 单次平差，iterative 迭代平差");
+    AddPairOption(command, "--height-adjustment", n.heightMethod, "levelling", "trigonometric",
+                  "高程平差：levelling 一般水准，trigonometric 三角高程");
+    AddPairOption(command, "--trig-observation", n.trigObservation, "one-way", "two-way",
+                  "三角高程观测：one-way 单向观测，two-way 对向观测");
+    command.footer(
+        "在输出文件末尾追加 [NET]、[PARA]、[STATION]、[OBSER] 四节：已知点（X,Y,Z 六位小数，无高程为 10 类，"
+        "有高程为 11 类）与观测数据中的测站作测站表，每个观测写一行“目标,斜距,角度1,角度2,高度”。"
+        "注意：观测表不记录观测所在的测站，仪器高也不写出，需在平差易中补充。"
+        "观测数据最多 200 行，不足 200 "
+        "个字符的测站数据块舍去并警告；标记个数不等、没有测站或超出容量时拒绝，不写文件。");
+    return [o](const CliContext& context) {
+        const ToolResult r =
+            TraverseToPa(ReadInputText(context, o->known), InputName(o->known), ReadInputText(context, o->observations),
+                         InputName(o->observations), o->network);
+        RunOutputs outputs(context, {o->known, o->observations});
+        outputs.AddMain(o->output, r.lines, WriteMode::Append);
         outputs.Commit();
         Report(context, r, outputs.DataOnStandardOutput());
     };

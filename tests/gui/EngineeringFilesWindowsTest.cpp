@@ -173,6 +173,108 @@ private slots:
         program.Click(w, "Command2");
         QCOMPARE(program.dialogs.messages.last(), QString("请先选择文件！"));
     }
+
+    void traverseWindowAsDesigned() {
+        Program program;
+        QWidget* w = program.Open("附合导线计算");
+        QCOMPARE(w->windowTitle(), QString("附合导线计算(数据格式转换 For PA2004)"));
+        CheckDesign(program, w,
+                    {{"Frame1", "控制网属性"},
+                     {"Label8", "控制网名："},
+                     {"Label14", "测量单位："},
+                     {"Label9", "测量日期："},
+                     {"Text2", "2008-5-12"},
+                     {"Label10", "备注："},
+                     {"Label11", "观测者："},
+                     {"Label12", "记录者："},
+                     {"Label13", "计算者："},
+                     {"Frame3", "中误差及仪器参数"},
+                     {"Label15", "验前单位权中误差(s)"},
+                     {"Label17", "测距仪固定误差(mm)"},
+                     {"Label18", "测距仪比例误差(ppm)"},
+                     {"Label19", "边长中误差(mm)"},
+                     {"Label16", "边长定权方式"},
+                     {"Combo7", "测距仪"},
+                     {"Frame4", "平差方法"},
+                     {"Option1", "单次平差"},
+                     {"Option2", "迭代平差"},
+                     {"Frame2", "计算方案"},
+                     {"Label22", "水准定权方式"},
+                     {"Combo8", "按距离"},
+                     {"Frame6", "高程平差"},
+                     {"Option3", "一般水准"},
+                     {"Option4", "三角高程"},
+                     {"Option5", "单向观测"},
+                     {"Option6", "对向观测"},
+                     {"Frame5", "限差及等级"},
+                     {"Label20", "平面网等级"},
+                     {"Combo9", "国家二等"},
+                     {"Label21", "水准网等级"},
+                     {"Combo10", "国家二等"},
+                     {"Label23", "角度闭合差限差倍数"},
+                     {"Label24", "高差闭合差"},
+                     {"Label25", "*√L"},
+                     {"Check1", "固定"},
+                     {"Frame8", "测回数"},
+                     {"Frame9", "观测方式"},
+                     {"Label1", "计算等级"},
+                     {"Combo1", "一级导线"},
+                     {"Label2", "测角中误差"},
+                     {"Combo2", "±5秒"},
+                     {"Label5", "全长相对差"},
+                     {"Combo5", "1/14000"},
+                     {"Label6", "测距中误差"},
+                     {"Combo6", "±15mm"},
+                     {"Label3", "测距仪等级"},
+                     {"Label4", "一测回较差"},
+                     {"Combo4", "5mm"},
+                     {"Command1", "选择数据文件"},
+                     {"Command2", "计算"},
+                     {"Command4", "退出"}});
+        QCOMPARE(program.Control<QComboBox>(w, "Combo9")->count(), 7);
+        QVERIFY(program.Control<QLabel>(w, "Label7")->text().startsWith("使用说明："));
+        QVERIFY(program.Control<QLabel>(w, "Label7")->text().contains("《地籍测绘规范CH5002-1994》"));
+        QStringList checked;
+        for (QRadioButton* option : w->findChildren<QRadioButton*>())
+            if (option->isChecked()) checked << option->text();
+        checked.sort();
+        QCOMPARE(checked, (QStringList{"1测回", "后后前前"}));
+
+        // The reference panel follows the grades.
+        program.Control<QComboBox>(w, "Combo1")->setCurrentIndex(2);
+        QCOMPARE(program.Control<QComboBox>(w, "Combo2")->currentText(), QString("±12秒"));
+        QCOMPARE(program.Control<QComboBox>(w, "Combo5")->currentText(), QString("1/6000"));
+        QCOMPARE(program.Control<QComboBox>(w, "Combo6")->currentText(), QString("±12mm"));
+        program.Control<QComboBox>(w, "Combo3")->setCurrentIndex(1);
+        QCOMPARE(program.Control<QComboBox>(w, "Combo4")->currentText(), QString("10mm"));
+    }
+
+    void traverseAppendsToTheDataFileAndEndsTheProgram() {
+        Program program;
+        QPointer<QWidget> w = program.Open("附合导线计算");
+        program.Click(w, "Command2");
+        QCOMPARE(program.dialogs.messages, QStringList{"请先选择已知点文件和观测数据文件！"});
+        program.dialogs.openAnswers << Golden("engineering/traverse/known.dat")
+                                    << Golden("engineering/traverse/obs.gts");
+        program.Click(w, "Command1");
+        TypeInto(program.Control<QLineEdit>(w, "Text1"), "城东导线");
+        program.Control<QComboBox>(w, "Combo9")->setCurrentIndex(5);
+        program.Control<QAbstractButton>(w, "Option2")->click();
+        WriteBytes(program.Path("pa.txt"), "earlier\r\n");
+        program.dialogs.saveAnswers << program.Path("pa.txt");
+        program.Click(w, "Command2");
+        QCOMPARE(program.dialogs.filters, (QStringList{"已知点(*.txt)|*.txt|已知点(*.dat)|*.dat|已知点(*.*)|*.*",
+                                                       "观测数据(*.gts)|*.gts|观测数据(*.txt)|*.txt|观测数据(*.*)|*.*",
+                                                       "南方平差易数据文件(*.txt)|*.txt"}));
+        const QStringList lines =
+            QString::fromStdString(DecodeText(FileBytes(program.Path("pa.txt")).toStdString())).split("\r\n");
+        QCOMPARE(lines.mid(0, 4), (QStringList{"earlier", "", "[NET]", "Name:城东导线"}));
+        QVERIFY(lines.contains("Mothed:1") && lines.contains("Level:5") && lines.contains("LevelTrigon:"));
+        QVERIFY(lines.contains("K2,00,,,,,,") && lines.contains("K4,301.450,310.1030,89.5959,1.500"));
+        QCOMPARE(program.dialogs.messages.mid(1),
+                 (QStringList{"数据格式转换完成！", "观测数据中测站“T9”的数据块不足 200 个字符，没有观测，已舍去"}));
+        program.ExpectClosed(w);
+    }
 };
 
 }  // namespace zelkano::gui

@@ -4,6 +4,7 @@
 #include "gui/engineering/RectificationWindow.hpp"
 #include "gui/engineering/SectionsWindow.hpp"
 #include "gui/engineering/StationWindow.hpp"
+#include "gui/engineering/TraverseWindow.hpp"
 #include "gui/shell/WindowRegistry.hpp"
 
 namespace zelkano::gui {
@@ -14,6 +15,7 @@ void RegisterEngineeringWindows(WindowRegistry& registry) {
     RegisterWindow<HorizontalCurveWindow>(registry, "平曲线计算");
     RegisterWindow<SectionsWindow>(registry, "断面处理");
     RegisterWindow<GpsSearchWindow>(registry, "Form24");
+    RegisterWindow<TraverseWindow>(registry, "附合导线计算");
 }
 
 }  // namespace zelkano::gui
