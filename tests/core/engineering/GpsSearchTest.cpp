@@ -126,6 +126,13 @@ TEST(GpsSearch, RefusesReportsThatWouldMisplaceFields) {
     }
 }
 
+// A station name of the random reports.
+std::string Station(int n) {
+    std::string name = "Q";
+    name += std::to_string(100 + n);
+    return name;
+}
+
 // The search as the loop "for each d, for each later e" states it: the oracle of the hashed one.
 std::vector<std::pair<std::size_t, std::size_t>> LiteralPairs(const std::vector<BaselineEnds>& b) {
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
@@ -144,8 +151,7 @@ TEST(GpsSearch, HashedRepeatedBaselineSearchEqualsTheLiteralLoop) {
         const int stations = 2 + round % 9;
         std::uniform_int_distribution<int> station(0, stations - 1), count(0, 60);
         std::vector<BaselineEnds> baselines(static_cast<std::size_t>(count(random)));
-        for (BaselineEnds& b : baselines)
-            b = {"P" + std::to_string(100 + station(random)), "P" + std::to_string(100 + station(random))};
+        for (BaselineEnds& b : baselines) b = {Station(station(random)), Station(station(random))};
         ASSERT_EQ(RepeatedBaselinePairs(baselines), LiteralPairs(baselines)) << "round " << round;
     }
 }
@@ -158,8 +164,7 @@ TEST(GpsSearch, TopconRepeatedWritesThePairsOfTheLiteralLoop) {
     std::string text = "拓普康GPS基线成果\r\n";
     std::vector<BaselineEnds> ends;
     for (int i = 0; i < 300; ++i) {
-        const std::string from = "Q" + std::to_string(100 + station(random)),
-                          to = "Q" + std::to_string(100 + station(random));
+        const std::string from = Station(station(random)), to = Station(station(random));
         ends.push_back({from, to});
         const std::string value = std::to_string(i) + ".5";
         text += "      " + from + "-" + to + " " + std::to_string(10000 + i) + std::string(17, ' ') +

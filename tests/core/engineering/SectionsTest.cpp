@@ -93,7 +93,8 @@ TEST(ProfileChainages, RefusesStakesThatWouldGiveWrongChainages) {
 
 TEST(SectionFiles, MoreRecordsThanHeldAreRefused) {
     std::string stakes;
-    for (std::size_t i = 0; i <= kStakeRecordCapacity; ++i) stakes += "S" + std::to_string(i) + ",0,0,0\r\n";
+    for (std::size_t i = 0; i <= kStakeRecordCapacity; ++i)
+        stakes.append("S").append(std::to_string(i)).append(",0,0,0\r\n");
     try {
         ProfileChainages(0, stakes, "z.txt", "S0,0,0,0\r\n", "q.txt");
         ADD_FAILURE();

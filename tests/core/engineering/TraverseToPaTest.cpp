@@ -24,22 +24,21 @@ std::string Fixture(const char* name) {
 }
 
 TEST(TraverseToPa, WritesTheSectionsOfTheDataFile) {
-    PaNetwork network;
-    network.name = "城东导线";
-    network.organ = "测绘队";
-    network.observer = "甲";
-    network.recorder = "乙";
-    network.computer = "丙";
-    network.mo = "5";
-    network.ms = "3";
-    network.mr = "2";
-    network.distanceError = "10";
-    network.limit = "2";
-    network.levelMethod = 1;
-    network.planeGrade = 5;
-    network.levelGrade = 3;
-    network.adjustment = 1;
-    network.trigObservation = 0;
+    const PaNetwork network{.name = "城东导线",
+                            .organ = "测绘队",
+                            .observer = "甲",
+                            .recorder = "乙",
+                            .computer = "丙",
+                            .mo = "5",
+                            .ms = "3",
+                            .mr = "2",
+                            .distanceError = "10",
+                            .limit = "2",
+                            .levelMethod = 1,
+                            .planeGrade = 5,
+                            .levelGrade = 3,
+                            .adjustment = 1,
+                            .trigObservation = 0};
     const ToolResult r = TraverseToPa(Fixture("known.dat"), "known.dat", Fixture("obs.gts"), "obs.gts", network);
     EXPECT_EQ(r.lines, (Lines{"",
                               "[NET]",
