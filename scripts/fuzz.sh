@@ -52,6 +52,9 @@ seeds() {
     mirror_correction) find "$data/cli/engineering/mirror-correction" -path '*/in/*' -type f ;;
     elevation_merge) find "$data/cli/drawing/elevation-merge" -path '*/in/*' -type f ;;
     household_tables) find "$data/cli/drawing" -path '*/in/*' \( -path '*coowners-*' -o -path '*info-table-merge*' \) -type f ;;
+    sections) find "$data/cli/engineering/cross-sections" "$data/cli/engineering/profile-chainages" -path '*/in/*' -type f ;;
+    gps_search) find "$data/engineering/gps" -type f ! -name '*.py' ;;
+    traverse_to_pa) find "$data/engineering/traverse" -type f ! -name '*.py' ;;
   esac
   # Inputs of earlier findings, kept as regression inputs.
   if [[ -d "$data/fuzz/$1" ]]; then find "$data/fuzz/$1" -type f; fi

@@ -41,6 +41,14 @@ const std::vector<CommandSpec>& CommandTable() {
         {"mirror-correction", "坐标纠正", "2.2 坐标纠正", "按一对对称点镜像纠正 DAT 坐标", DefineMirrorCorrection},
         {"curve-point", "平曲线计算", "2.4 平曲线计算", "附有缓和曲线的圆曲线上一点的坐标", DefineCurvePoint},
         {"curve-points", "平曲线计算", "2.4 平曲线计算", "ZH 至 HZ 的整桩号桩点坐标批量输出", DefineCurvePoints},
+        // (EngineeringFileCommands.cpp)
+        {"cross-sections", "断面处理", "2.5 断面处理", "横断面点与中线断面数据转为标准横断面文件", DefineCrossSections},
+        {"profile-chainages", "断面处理", "2.5 断面处理", "纵断面点按中桩推算里程，转为纵断面文件",
+         DefineProfileChainages},
+        {"gps-search", "Form24", "2.8 GPS验算项数据搜索", "从 GPS 基线处理报告中搜索闭合环、重复基线等验算项",
+         DefineGpsSearch},
+        {"traverse2pa", "附合导线计算", "附合导线计算(数据格式转换 For PA2004)",
+         "已知点与拓普康 GTS 原始观测转为南方平差易数据（追加）", DefineTraverse2Pa},
 
         // ---- cadastral point and line files (CadastreCommands.cpp)
         {"block-process", "街坊点线文件处理", "3.2 街坊点线文件处理",

@@ -34,6 +34,12 @@ Action DefineMirrorCorrection(CLI::App& command);
 Action DefineCurvePoint(CLI::App& command);
 Action DefineCurvePoints(CLI::App& command);
 
+// EngineeringFileCommands.cpp
+Action DefineCrossSections(CLI::App& command);
+Action DefineProfileChainages(CLI::App& command);
+Action DefineGpsSearch(CLI::App& command);
+Action DefineTraverse2Pa(CLI::App& command);
+
 // CadastreCommands.cpp
 Action DefineBlockProcess(CLI::App& command);
 Action DefineLinReclass(CLI::App& command);
