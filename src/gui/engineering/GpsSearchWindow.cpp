@@ -31,7 +31,7 @@ GpsSearchWindow::GpsSearchWindow(WindowManager& windows)
     OnClicked(ui_->Command2, [this] { SearchSouth(); });
     OnClicked(ui_->Command4, [this] { SearchTopcon(); });
     OnClicked(ui_->Command6, [this] { SearchHiTarget(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 GpsSearchWindow::~GpsSearchWindow() = default;

@@ -19,7 +19,7 @@ SectionsWindow::SectionsWindow(WindowManager& windows)
                      stakeInput_, profileInput_);
     });
     OnClicked(ui_->Command4, [this] { ConvertProfile(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 SectionsWindow::~SectionsWindow() = default;

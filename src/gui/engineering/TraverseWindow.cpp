@@ -16,12 +16,6 @@ std::optional<int> PairChoice(const QAbstractButton* zero, const QAbstractButton
     return std::nullopt;
 }
 
-// A list's choice followed by the function that fills the boxes depending on it (guarded).
-void OnChosen(QWidget* window, QComboBox* list, std::function<void(int)> fill) {
-    QObject::connect(list, &QComboBox::currentIndexChanged, window,
-                     [window, fill = std::move(fill)](int index) { RunGuarded(window, [&] { fill(index); }); });
-}
-
 }  // namespace
 
 TraverseWindow::TraverseWindow(WindowManager& windows)
@@ -33,20 +27,20 @@ TraverseWindow::TraverseWindow(WindowManager& windows)
         "给出测角中误差、全长相对闭合差和测距中误差，选择测距仪等级后给出一测回读数较差。参考数据不写入平差易数据"
         "文件。");
     // The reference panel: the requirements of each traverse grade and distance-meter grade.
-    OnChosen(this, ui_->Combo1, [this](int grade) {
+    OnIndexChanged(ui_->Combo1, [this](int grade) {
         if (grade < 0) return;
         static const int angle[] = {0, 1, 2, 3}, ratio[] = {0, 1, 2, 3}, distance[] = {0, 1, 1, 1};
         ui_->Combo2->setCurrentIndex(angle[grade]);
         ui_->Combo5->setCurrentIndex(ratio[grade]);
         ui_->Combo6->setCurrentIndex(distance[grade]);
     });
-    OnChosen(this, ui_->Combo3, [this](int grade) {
+    OnIndexChanged(ui_->Combo3, [this](int grade) {
         if (grade >= 0) ui_->Combo4->setCurrentIndex(grade);
     });
     OnClicked(ui_->Command1, [this] { ChooseInputs(); });
     OnClicked(ui_->Command2, [this] { Convert(); });
     OnClicked(ui_->Command4, [this] { EndProgram(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 TraverseWindow::~TraverseWindow() = default;

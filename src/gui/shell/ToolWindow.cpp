@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -165,6 +166,11 @@ void ToolWindow::OnToggled(QAbstractButton* button, std::function<void(bool)> ha
 
 void ToolWindow::OnTextChanged(QLineEdit* box, std::function<void()> handler) {
     connect(box, &QLineEdit::textChanged, this, [this, handler = std::move(handler)] { RunGuarded(this, handler); });
+}
+
+void ToolWindow::OnIndexChanged(QComboBox* list, std::function<void(int)> handler) {
+    connect(list, &QComboBox::currentIndexChanged, this,
+            [this, handler = std::move(handler)](int index) { RunGuarded(this, [&] { handler(index); }); });
 }
 
 void ToolWindow::OnTimeout(QTimer* timer, std::function<void()> handler) {

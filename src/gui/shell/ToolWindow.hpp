@@ -6,9 +6,10 @@
 //    then the main window. The program ends when its last window closes.
 //  - Message boxes titled with the program's title; open and save dialogs with the tool's filter,
 //    no overwrite question.
-//  - Every handler of a window (button, option, text change, timer) is connected through OnClicked,
-//    OnToggled, OnTextChanged or OnTimeout, which run it guarded: refused input (InputError) is
-//    shown in a message box, any other error as "出错：…", and nothing escapes into the event loop.
+//  - Every handler of a window (button, option, text change, list choice, timer) is connected
+//    through OnClicked, OnToggled, OnTextChanged, OnIndexChanged or OnTimeout, which run it
+//    guarded: refused input (InputError) is shown in a message box, any other error as "出错：…",
+//    and nothing escapes into the event loop.
 //    A handler therefore simply throws when it cannot go on; no partial output is written (the
 //    core writes through the all-or-nothing writer) and the program keeps running.
 //  - Numbers typed into boxes are read strictly (NumberIn): a computation never runs on a box that
@@ -35,6 +36,7 @@
 #include "gui/shell/UserDialogs.hpp"
 
 class QAbstractButton;
+class QComboBox;
 class QDragEnterEvent;
 class QLabel;
 class QDropEvent;
@@ -70,6 +72,7 @@ protected:
     void OnClicked(QAbstractButton* button, std::function<void()> handler);
     void OnToggled(QAbstractButton* button, std::function<void(bool checked)> handler);
     void OnTextChanged(QLineEdit* box, std::function<void()> handler);
+    void OnIndexChanged(QComboBox* list, std::function<void(int index)> handler);
     void OnTimeout(QTimer* timer, std::function<void()> handler);
 
     // The number typed into a box that a computation needs. Blanks around it are allowed; an
