@@ -50,6 +50,7 @@ seeds() {
     sheet_corners) ;;  # typed below
     two_point_correction) find "$data/cli/engineering/two-point-correction" -path '*/in/*' -type f ;;
     mirror_correction) find "$data/cli/engineering/mirror-correction" -path '*/in/*' -type f ;;
+    system_lists) find "$data/cli/system/folders-create" -path '*/in/*' -type f ;;
   esac
   # Inputs of earlier findings, kept as regression inputs.
   if [[ -d "$data/fuzz/$1" ]]; then find "$data/fuzz/$1" -type f; fi
