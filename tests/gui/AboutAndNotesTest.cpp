@@ -1,6 +1,8 @@
 // The About window and the usage notes: reached from the main window's menu, one window each,
 // the version as built, the system information of this machine, and notes that describe exactly
 // the tools that are built.
+#include <algorithm>
+
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -82,7 +84,11 @@ private slots:
             if (IsToolWindow(window)) QVERIFY2(described.contains(window), qPrintable("no note on the tool " + window));
         // Numbered in order, one paragraph a line.
         QVERIFY(shown.contains("\n1.GSI->DAT："));
-        QVERIFY(shown.contains(QString("\n%1.测试页：").arg(ToolNotes().size())));
+        const auto toolNotes = ToolNotes();
+        const auto testPage = std::find_if(toolNotes.begin(), toolNotes.end(), [](const ToolNote& note) {
+            return QString::fromUtf8(note.window) == "Form4";
+        });
+        QVERIFY(shown.contains(QString("\n%1.测试页：").arg(testPage - toolNotes.begin() + 1)));
     }
 };
 
