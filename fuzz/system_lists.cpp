@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const TextEncoding encoding = fuzz::PickEncoding(data);
     fuzz::Run([&] {
         const FolderPlan plan = PlanFolders(fuzz::FileLines(data, encoding), fuzz::kFileName);
-        for (const std::string& name : plan.names) fuzz::Require(!FolderNameFault(name), "a planned name is one folder");
+        for (const std::string& name : plan.names)
+            fuzz::Require(!FolderNameFault(name), "a planned name is one folder");
     });
     return 0;
 }

@@ -46,8 +46,8 @@ void RemoveForGood(const fs::path& entry, std::error_code& error) {
     fs::remove_all(entry, error);
     if (!error) return;
     std::error_code ignored;
-    for (auto it = fs::recursive_directory_iterator(entry, ignored); !ignored && it != fs::recursive_directory_iterator();
-         it.increment(ignored))
+    for (auto it = fs::recursive_directory_iterator(entry, ignored);
+         !ignored && it != fs::recursive_directory_iterator(); it.increment(ignored))
         if (it->is_directory(ignored) && !it->is_symlink(ignored))
             fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     if (fs::is_directory(fs::symlink_status(entry, ignored)))
@@ -68,12 +68,11 @@ public:
             return QString("请给出文件的完整路径：“%1”").arg(chosen);
         const fs::path source = Native(QDir::cleanPath(chosen));
         std::error_code error;
-        if (!fs::exists(fs::symlink_status(source, error)))
-            return QString("文件“%1”不存在").arg(chosen);
+        if (!fs::exists(fs::symlink_status(source, error))) return QString("文件“%1”不存在").arg(chosen);
         const fs::path canonicalRoot = fs::weakly_canonical(root_, error);
         const fs::path canonicalSource = fs::weakly_canonical(source, error);
-        const auto [r, s] = std::mismatch(canonicalSource.begin(), canonicalSource.end(), canonicalRoot.begin(),
-                                          canonicalRoot.end());
+        const auto [r, s] =
+            std::mismatch(canonicalSource.begin(), canonicalSource.end(), canonicalRoot.begin(), canonicalRoot.end());
         if (r == canonicalSource.end() || s == canonicalRoot.end())  // the trash, a folder around it or in it
             return QString("“%1”不能移到回收站").arg(chosen);
         const fs::path files = root_ / "files", info = root_ / "info";
@@ -91,12 +90,13 @@ public:
             trashName = n == 1 ? name : name + "." + std::to_string(n);
             if (fs::exists(fs::symlink_status(files / trashName, error))) continue;
             fd = ::open((info / (trashName + ".trashinfo")).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd < 0 && errno != EEXIST) return QString("无法写回收站记录：%1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            if (fd < 0 && errno != EEXIST)
+                return QString("无法写回收站记录：%1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         }
         if (fd < 0) return QString("回收站中同名文件过多：%1").arg(chosen);
-        const QByteArray record = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(QString::fromStdString(source.string()), "/") +
-                                  "\nDeletionDate=" +
-                                  QDateTime::currentDateTime().toString("yyyy-MM-ddThh:mm:ss").toLatin1() + "\n";
+        const QByteArray record =
+            "[Trash Info]\nPath=" + QUrl::toPercentEncoding(QString::fromStdString(source.string()), "/") +
+            "\nDeletionDate=" + QDateTime::currentDateTime().toString("yyyy-MM-ddThh:mm:ss").toLatin1() + "\n";
         const bool written = ::write(fd, record.constData(), record.size()) == record.size();
         ::close(fd);
         const fs::path infoFile = info / (trashName + ".trashinfo");
@@ -109,8 +109,7 @@ public:
             // On another file system (a USB stick, a network share): copied into the home trash,
             // then removed where it was.
             error.clear();
-            fs::copy(source, files / trashName,
-                     fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+            fs::copy(source, files / trashName, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
             if (!error) RemoveForGood(source, error);
             if (error) {
                 std::error_code ignored;
@@ -145,7 +144,8 @@ public:
                 std::error_code removeError;
                 RemoveForGood(it->path(), removeError);
                 if (removeError && failed.isEmpty())
-                    failed = QString("无法删除“%1”：%2").arg(QString::fromStdString(it->path().string()), Reason(removeError));
+                    failed = QString("无法删除“%1”：%2")
+                                 .arg(QString::fromStdString(it->path().string()), Reason(removeError));
             }
         }
         std::error_code ignored;
@@ -163,7 +163,8 @@ Trash* installed = nullptr;
 
 QString DataHome() {
     // In Qt's test mode this is Qt's test folder, never the user's.
-    if (QStandardPaths::isTestModeEnabled()) return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (QStandardPaths::isTestModeEnabled())
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg;
     return QDir::homePath() + "/.local/share";

@@ -2,6 +2,9 @@
 // folders made from a list with awkward names, a list with a wrong line refused whole, the parent
 // made and deleted, a folder renamed and deleted; every deletion asks and goes to the trash.
 #include <QDir>
+#include <QFileSystemModel>
+#include <QListWidget>
+#include <QTreeView>
 
 #include "WindowTestSupport.hpp"
 #include "platform/Trash.hpp"
@@ -37,14 +40,16 @@ private slots:
         Program program;
         QWidget* form = program.Open("Form13");
         QCOMPARE(form->windowTitle(), QString("7.1 文件夹操作"));
-        program.ExpectTexts<QGroupBox>(form, {{"Frame1", "文件夹删除/重命名"}, {"Frame2", "根据文本清单批量创建文件夹"}});
+        program.ExpectTexts<QGroupBox>(form,
+                                       {{"Frame1", "文件夹删除/重命名"}, {"Frame2", "根据文本清单批量创建文件夹"}});
         program.ExpectTexts<QPushButton>(form, {{"Command1", "删除"},
                                                 {"Command2", "重命名"},
                                                 {"Command3", "选择文本"},
                                                 {"Command4", "批量创建"},
                                                 {"Command5", "删除上层文件夹"},
                                                 {"Command6", "创建上层文件夹"}});
-        program.ExpectTexts<QLineEdit>(form, {{"Text1", " "}, {"Text2", " "}, {"Text3", QDir::homePath() + "/QX创建文件夹"}});
+        program.ExpectTexts<QLineEdit>(form,
+                                       {{"Text1", " "}, {"Text2", " "}, {"Text3", QDir::homePath() + "/QX创建文件夹"}});
     }
 
     void createsTheFoldersOfAList() {
@@ -53,8 +58,10 @@ private slots:
         const QString parent = program.Path("项目 一/二组");
         QDir().mkpath(parent + "/已有");
         // Code page 936: " 宗地 001 ", "", "Case", "case", "已有", "J1..J2", "宗地 001".
-        CreateFrom(program, form, " \xd7\xda\xb5\xd8 001 \r\n\r\nCase\r\ncase\r\n\xd2\xd1\xd3\xd0\r\nJ1..J2\r\n\xd7\xda\xb5\xd8 001\r\n",
-                   parent);
+        CreateFrom(
+            program, form,
+            " \xd7\xda\xb5\xd8 001 \r\n\r\nCase\r\ncase\r\n\xd2\xd1\xd3\xd0\r\nJ1..J2\r\n\xd7\xda\xb5\xd8 001\r\n",
+            parent);
         QTRY_VERIFY(!program.dialogs.messages.isEmpty());
         QCOMPARE(program.dialogs.messages.first(), QString("创建文件夹完毕！共创建文件夹 4 个，请检查！"));
         QCOMPARE(Folders(parent), (QStringList{"Case", "J1..J2", "case", "宗地 001", "已有"}));
@@ -100,6 +107,23 @@ private slots:
         program.Control<QLineEdit>(form, "Text3")->setText("相对");
         program.Click(form, "Command6");
         QVERIFY(!QFileInfo::exists("相对"));
+    }
+
+    void theTreeShowsTheChosenFolderAndItsFiles() {
+        Program program;
+        QWidget* form = program.Open("Form13");
+        QDir().mkpath(program.Path("图幅 1/子"));
+        WriteBytes(program.Path("图幅 1/a.dat"), "1");
+        WriteBytes(program.Path("图幅 1/.b.txt"), "2");
+        auto* tree = program.Control<QTreeView>(form, "Dir1");
+        auto* folders = qobject_cast<QFileSystemModel*>(tree->model());
+        QVERIFY(folders);
+        tree->setCurrentIndex(folders->index(program.Path("图幅 1")));
+        QCOMPARE(program.Control<QLineEdit>(form, "Text1")->text(), program.Path("图幅 1"));
+        auto* files = program.Control<QListWidget>(form, "File1");
+        QCOMPARE(files->count(), 2);
+        QCOMPARE(files->item(0)->text(), QString(".b.txt"));
+        QCOMPARE(files->item(1)->text(), QString("a.dat"));
     }
 
     void renamesAndDeletesTheChosenFolder() {

@@ -19,8 +19,9 @@ public:
             while (QTcpSocket* socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     if (!socket->readAll().contains("\r\n\r\n")) return;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                                  QByteArray::number(body_.size()) + "\r\n\r\n" + body_);
+                    socket->write(
+                        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                        QByteArray::number(body_.size()) + "\r\n\r\n" + body_);
                     socket->disconnectFromHost();
                 });
             }
@@ -93,8 +94,10 @@ private slots:
         FakeTaskBar taskBar;
         platform::SetTaskBar(&taskBar);
         QWidget* form = program.Open("Form5");
-        program.ExpectTexts<QPushButton>(form, {{"Command1", "隐藏任务条"}, {"Command2", "显示任务条"},
-                                                {"Command3", "退出模块"}, {"Command4", "退出所有"}});
+        program.ExpectTexts<QPushButton>(form, {{"Command1", "隐藏任务条"},
+                                                {"Command2", "显示任务条"},
+                                                {"Command3", "退出模块"},
+                                                {"Command4", "退出所有"}});
         program.Click(form, "Command1");
         program.Click(form, "Command1");
         QVERIFY(taskBar.hidden);

@@ -108,9 +108,9 @@ private slots:
         QTest::newRow("across midnight") << QByteArray("00:05") << "Option4"
                                          << "提示显示时间为：23:55:00，系统关机时间为：0:05:00" << At(23, 54, 59)
                                          << At(23, 55, 0) << 10;
-        QTest::newRow("unpadded morning hour") << QByteArray("9:00") << "Option1"
-                                               << "提示显示时间为：8:57:00，系统关机时间为：9:00:00" << At(8, 56, 58)
-                                               << At(8, 57, 3) << 3;
+        QTest::newRow("unpadded morning hour")
+            << QByteArray("9:00") << "Option1"
+            << "提示显示时间为：8:57:00，系统关机时间为：9:00:00" << At(8, 56, 58) << At(8, 57, 3) << 3;
     }
     void remindsTheChosenTimeBeforeTheEntrysTime() {
         QFETCH(QByteArray, exec);

@@ -83,8 +83,8 @@ private slots:
         WriteBytes(file, "1234");
 
         QWidget* form = program.Open("Form14");
-        program.ExpectTexts<QPushButton>(form, {{"Command1", "●●●"}, {"cmdDelete", "删除"}, {"cmdExit", "取消"},
-                                                 {"Command2", "清空回收站"}});
+        program.ExpectTexts<QPushButton>(
+            form, {{"Command1", "●●●"}, {"cmdDelete", "删除"}, {"cmdExit", "取消"}, {"Command2", "清空回收站"}});
         QCOMPARE(program.Control<QLineEdit>(form, "Text1")->text(), QString(" "));
         program.dialogs.openAnswers << file;
         program.Click(form, "Command1");

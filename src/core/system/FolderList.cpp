@@ -1,7 +1,7 @@
 #include "core/system/FolderList.hpp"
 
-#include <stdio.h>  // renameat2 (glibc), which refuses to replace an existing name
 #include <fcntl.h>
+#include <stdio.h>  // renameat2 (glibc), which refuses to replace an existing name
 
 #include <algorithm>
 #include <cerrno>

@@ -34,8 +34,8 @@ std::string ShutdownEntryText(const TimeOfDay& time) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=定时关机\n"
-           "Comment=Zelkano：每次登录后安排在 " + hhmm + " 关机\n" +
-           std::string(kExecKey) + hhmm + "\n" +
+           "Comment=Zelkano：每次登录后安排在 " +
+           hhmm + " 关机\n" + std::string(kExecKey) + hhmm + "\n" +
            "Terminal=false\n"
            "NoDisplay=true\n"
            "X-GNOME-Autostart-enabled=true\n";

@@ -44,8 +44,8 @@ std::optional<TimeOfDay> ShutdownTimeOfEntry(std::string_view entry);
 TimeOfDay ReminderTime(const TimeOfDay& shutdown, int leadMinutes);
 
 // Whether the clock passed `target` between two readings (seconds since midnight): true when
-// target lies in (previous, now], across midnight too; a clock set back passes nothing. A timer that ticks every 100 ms and misses
-// a second (a busy machine, a suspended laptop) still sees the reminder once, and never twice.
+// target lies in (previous, now], across midnight too; a clock set back passes nothing. A timer that ticks every 100 ms
+// and misses a second (a busy machine, a suspended laptop) still sees the reminder once, and never twice.
 bool ClockPassed(int previous, int now, int target);
 
 }  // namespace zelkano

@@ -18,8 +18,9 @@ NetworkWindow::NetworkWindow(WindowManager& windows) : ToolWindow(windows), ui_(
     FinishSetup(false);
 }
 
-// A test still running when the window closes is waited for: its worker reports into this window.
-NetworkWindow::~NetworkWindow() { watcher_.waitForFinished(); }
+// A test still running when the window closes finishes on its own: the worker holds only copies of
+// the addresses, and its result goes nowhere once the watcher is gone.
+NetworkWindow::~NetworkWindow() = default;
 
 void NetworkWindow::Test() {
     ui_->Command1->setEnabled(false);

@@ -51,11 +51,11 @@ SystemAppsWindow::SystemAppsWindow(WindowManager& windows)
     : ToolWindow(windows), ui_(std::make_unique<Ui::SystemAppsWindow>()), Timer1_(new QTimer(this)) {
     ui_->setupUi(this);
     ui_->Label1->setText(kSystemAppsNote);
-    const QList<QRadioButton*> hours = {
-        ui_->Option1,  ui_->Option2,  ui_->Option3,  ui_->Option4,  ui_->Option5,  ui_->Option6,
-        ui_->Option7,  ui_->Option8,  ui_->Option9,  ui_->Option10, ui_->Option11, ui_->Option12,
-        ui_->Option13, ui_->Option14, ui_->Option15, ui_->Option16, ui_->Option17, ui_->Option18,
-        ui_->Option19, ui_->Option20, ui_->Option21, ui_->Option22, ui_->Option23, ui_->Option24};
+    const QList<QRadioButton*> hours = {ui_->Option1,  ui_->Option2,  ui_->Option3,  ui_->Option4,  ui_->Option5,
+                                        ui_->Option6,  ui_->Option7,  ui_->Option8,  ui_->Option9,  ui_->Option10,
+                                        ui_->Option11, ui_->Option12, ui_->Option13, ui_->Option14, ui_->Option15,
+                                        ui_->Option16, ui_->Option17, ui_->Option18, ui_->Option19, ui_->Option20,
+                                        ui_->Option21, ui_->Option22, ui_->Option23, ui_->Option24};
     const QList<QRadioButton*> minutes = {ui_->Option25, ui_->Option26, ui_->Option27, ui_->Option28,
                                           ui_->Option29, ui_->Option30, ui_->Option31, ui_->Option32,
                                           ui_->Option33, ui_->Option34, ui_->Option35, ui_->Option36};
@@ -158,7 +158,8 @@ void ShutdownReminderWindow::Start() {
     if (lead == 0) throw InputError("请先选择距离关机的时间！", {}, 0, ErrorKind::Usage);
 
     QFile file(EntryPath());
-    if (!file.exists()) throw InputError("未找到定时关机设置，请先在“6.1 系统应用”中设置关机时间！", {}, 0, ErrorKind::Io);
+    if (!file.exists())
+        throw InputError("未找到定时关机设置，请先在“6.1 系统应用”中设置关机时间！", {}, 0, ErrorKind::Io);
     if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
         throw InputError("无法读取定时关机设置“" + FromQ(EntryPath()) + "”", {}, 0, ErrorKind::Io);
     const auto shutdown = ShutdownTimeOfEntry(file.readAll().toStdString());
@@ -169,8 +170,8 @@ void ShutdownReminderWindow::Start() {
     reminder_ = ReminderTime(*shutdown, lead);
     minutesNamed_ = lead;
     lastTick_ = ClockSeconds();
-    ShowMessage("已开启系统定时关机提示！提示显示时间为：" + ToQ(ClockText(*reminder_)) +
-                "，系统关机时间为：" + ToQ(ClockText(*shutdown)));
+    ShowMessage("已开启系统定时关机提示！提示显示时间为：" + ToQ(ClockText(*reminder_)) + "，系统关机时间为：" +
+                ToQ(ClockText(*shutdown)));
     Windows().CloseMain();
     if (QWidget* apps = Windows().Find("系统应用")) apps->close();
     // Minimised rather than hidden: the reminder keeps the program running, and the user can still
@@ -183,7 +184,8 @@ void ShutdownReminderWindow::Tick() {
     lastTick_ = seconds;
     if (!reminder_ || previous < 0) return;
     if (ClockPassed(previous, seconds, reminder_->Seconds()))
-        ShowMessage(QString("温馨提示:\r\n  离设置的系统关机时间还有 %1 分钟,请尽快保存所做的修改!").arg(minutesNamed_));
+        ShowMessage(
+            QString("温馨提示:\r\n  离设置的系统关机时间还有 %1 分钟,请尽快保存所做的修改!").arg(minutesNamed_));
 }
 
 }  // namespace zelkano::gui

@@ -35,9 +35,9 @@ private:
 
     std::unique_ptr<Ui::SystemAppsWindow> ui_;
     QTimer* Timer1_;
-    int hour_ = 0;                 // 1 … 24, 0 until an hour is chosen
-    std::optional<int> minute_;    // 0 … 55
-    int lastTick_ = -1;            // seconds since midnight at the previous tick
+    int hour_ = 0;               // 1 … 24, 0 until an hour is chosen
+    std::optional<int> minute_;  // 0 … 55
+    int lastTick_ = -1;          // seconds since midnight at the previous tick
 };
 
 class ShutdownReminderWindow : public ToolWindow {

@@ -15,11 +15,12 @@ namespace {
 LineList Lines(std::string text) { return LineList(std::move(text)); }
 
 TEST(FolderList, NamesAreOneFolderDirectlyUnderTheParent) {
-    for (const std::string& good : std::vector<std::string>{"a", "宗地 001", "J1..J2", ".隐藏", "...", "Ab",
-                                                            std::string(255, 'x')})
+    for (const std::string& good :
+         std::vector<std::string>{"a", "宗地 001", "J1..J2", ".隐藏", "...", "Ab", std::string(255, 'x')})
         EXPECT_FALSE(FolderNameFault(good)) << good;
-    for (const std::string& bad : std::vector<std::string>{"", ".", "..", "a/b", "/", "/abs", "..\\x", "a\\b",
-                                                           std::string(256, 'x'), "tab\there", std::string("nul\0x", 5)})
+    for (const std::string& bad :
+         std::vector<std::string>{"", ".", "..", "a/b", "/", "/abs", "..\\x", "a\\b", std::string(256, 'x'),
+                                  "tab\there", std::string("nul\0x", 5)})
         EXPECT_TRUE(FolderNameFault(bad)) << bad;
     // 85 Chinese characters are 255 bytes, one more is too long.
     std::string chinese;

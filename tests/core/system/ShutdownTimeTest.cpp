@@ -19,10 +19,10 @@ TEST(ShutdownTime, EntryHoldsOnlyTheValidatedTimeAndReadsBack) {
 }
 
 TEST(ShutdownTime, EntriesOfAnotherFormAreNotReadAsATime) {
-    for (const char* entry : {"", "Exec=shutdown -h now", "Exec=shutdown -h 23:30; rm -rf ~",
-                              "Exec=shutdown -h 23:3", "Exec=shutdown -h 24:00", "Exec=shutdown -h +5",
-                              "Exec=rm x\nExec=shutdown -h 23:30", "Exec=shutdown -h 23:30\nExec=shutdown -h 1:00",
-                              "Exec=shutdown -h ２3:30", "at 23:30 shutdown -s -f"})
+    for (const char* entry :
+         {"", "Exec=shutdown -h now", "Exec=shutdown -h 23:30; rm -rf ~", "Exec=shutdown -h 23:3",
+          "Exec=shutdown -h 24:00", "Exec=shutdown -h +5", "Exec=rm x\nExec=shutdown -h 23:30",
+          "Exec=shutdown -h 23:30\nExec=shutdown -h 1:00", "Exec=shutdown -h ２3:30", "at 23:30 shutdown -s -f"})
         EXPECT_FALSE(ShutdownTimeOfEntry(entry)) << entry;
 }
 
@@ -44,10 +44,9 @@ TEST(ShutdownTime, TheClockPassesATargetOnceEvenWhenTicksSkipSeconds) {
         int previous, now, target;
         bool passed;
     } const cases[] = {
-        {100, 101, 101, true},       {101, 101, 101, false},  // the same second ticked again
-        {99, 105, 101, true},        {101, 102, 101, false},    {day - 1, 0, 0, true},
-        {day - 2, 1, day - 1, true}, {day - 2, 1, 1, true},     {day - 2, 1, 2, false},
-        {500, 400, 450, false},  // the clock was set back
+        {100, 101, 101, true}, {101, 101, 101, false},  // the same second ticked again
+        {99, 105, 101, true},  {101, 102, 101, false}, {day - 1, 0, 0, true},  {day - 2, 1, day - 1, true},
+        {day - 2, 1, 1, true}, {day - 2, 1, 2, false}, {500, 400, 450, false},  // the clock was set back
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClockPassed(c.previous, c.now, c.target), c.passed) << c.previous << " " << c.now << " " << c.target;
