@@ -30,6 +30,9 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
+// Repeated lines named in the warning; LineNumberList names twenty and says "等" for more.
+constexpr std::size_t kNamedRepeats = 20;
+
 std::string SystemReason(const std::error_code& error) { return error.message(); }
 
 }  // namespace
@@ -58,7 +61,8 @@ FolderPlan PlanFolders(const LineList& list, const std::string& listName) {
         if (name.empty()) continue;
         if (const auto fault = FolderNameFault(name)) throw InputError(*fault, listName, i + 1);
         if (!seen.insert(name).second) {
-            plan.repeatedLines.push_back(i + 1);
+            if (plan.repeatedLines.size() <= kNamedRepeats) plan.repeatedLines.push_back(i + 1);
+            ++plan.repeats;
             continue;
         }
         plan.names.emplace_back(name);
@@ -127,7 +131,8 @@ ToolResult CreateFolders(const fs::path& parent, const FolderPlan& plan, const s
         result.warnings.push_back("已经存在的文件夹 " + CountText(existing.size()) + " 个，未重新创建：" + names);
     }
     if (!plan.repeatedLines.empty())
-        result.warnings.push_back("清单中重复的名称只创建一次：" + LineNumberList(plan.repeatedLines));
+        result.warnings.push_back("清单中有 " + CountText(plan.repeats) + " 行与前面的名称重复，只创建一次：" +
+                                  LineNumberList(plan.repeatedLines));
     result.NoteUnread(listName, kFolderListCapacity, plan.linesLeft);
     return result;
 }

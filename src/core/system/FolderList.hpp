@@ -31,8 +31,11 @@ std::optional<std::string> FolderNameFault(std::string_view name);
 // list (InputError naming the file and the line): nothing is made from a list with a wrong line.
 struct FolderPlan {
     std::vector<std::string> names;
-    std::vector<std::size_t> repeatedLines;  // 1-based lines that repeat an earlier name
-    std::size_t linesLeft = 0;               // lines beyond the capacity, not read
+    // The first 1-based lines that repeat an earlier name (as many as a message names, and one more
+    // to say that there are others), and how many lines repeat one.
+    std::vector<std::size_t> repeatedLines;
+    std::size_t repeats = 0;
+    std::size_t linesLeft = 0;  // lines beyond the capacity, not read
 };
 FolderPlan PlanFolders(const LineList& list, const std::string& listName);
 

@@ -33,6 +33,14 @@ TEST(FolderList, PlanTrimsSkipsEmptyLinesAndKeepsRepeatsOnce) {
     const FolderPlan plan = PlanFolders(Lines(" a \r\n\r\n\t\r\n　宗地一　\r\nb\r\na\r\nA\r\n"), "list.txt");
     EXPECT_EQ(plan.names, (std::vector<std::string>{"a", "宗地一", "b", "A"}));
     EXPECT_EQ(plan.repeatedLines, (std::vector<std::size_t>{6}));
+    // Many repeats: the first ones are named, all are counted.
+    std::string many;
+    for (int i = 0; i < 100; ++i) many += "x\n";
+    const FolderPlan repeated = PlanFolders(Lines(many), "list.txt");
+    EXPECT_EQ(repeated.names.size(), 1u);
+    EXPECT_EQ(repeated.repeats, 99u);
+    EXPECT_EQ(repeated.repeatedLines.size(), 21u);
+    EXPECT_EQ(repeated.repeatedLines.front(), 2u);
 }
 
 TEST(FolderList, ReadingStopsAtTheCapacity) {
@@ -63,7 +71,7 @@ TEST(FolderList, MakesTheParentAndTheFoldersAndReportsExistingOnes) {
     for (const char* name : {"a", "b", "宗地 2", "Case", "case"}) EXPECT_TRUE(fs::is_directory(parent / name)) << name;
     ASSERT_EQ(result.warnings.size(), 2u);
     EXPECT_NE(result.warnings[0].find("b"), std::string::npos);
-    EXPECT_NE(result.warnings[1].find("第 6 行"), std::string::npos);
+    EXPECT_NE(result.warnings[1].find("有 1 行与前面的名称重复，只创建一次：第 6 行"), std::string::npos);
 }
 
 TEST(FolderList, ANameThatIsAFileRefusesTheRunBeforeAnythingIsMade) {
