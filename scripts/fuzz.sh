@@ -55,6 +55,7 @@ seeds() {
     sections) find "$data/cli/engineering/cross-sections" "$data/cli/engineering/profile-chainages" -path '*/in/*' -type f ;;
     gps_search) find "$data/engineering/gps" -type f ! -name '*.py' ;;
     traverse_to_pa) find "$data/engineering/traverse" -type f ! -name '*.py' ;;
+    system_lists) find "$data/cli/system/folders-create" -path '*/in/*' -type f ;;
   esac
   # Inputs of earlier findings, kept as regression inputs.
   if [[ -d "$data/fuzz/$1" ]]; then find "$data/fuzz/$1" -type f; fi

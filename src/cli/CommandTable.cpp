@@ -121,6 +121,8 @@ const std::vector<CommandSpec>& CommandTable() {
         {"resect-two-points", "Form2", "5.4 双点后方交会", "由两个已知点和四个角计算两测站", DefineResectTwoPoints},
 
         // ---- system and utility (SystemCommands.cpp)
+        // (FolderCommands.cpp)
+        {"folders-create", "Form13", "7.1 文件夹操作", "按文本清单在上层文件夹下批量创建文件夹", DefineFoldersCreate},
 
         // ---- math (MathCommands.cpp)
         {"calc", "数学工具", "7.7 数学工具", "四则运算，及结果的平方、开根、倒数、立方、ln、lg", DefineCalc},

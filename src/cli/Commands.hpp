@@ -101,6 +101,9 @@ Action DefineResectTwoPoints(CLI::App& command);
 
 // SystemCommands.cpp
 
+// FolderCommands.cpp
+Action DefineFoldersCreate(CLI::App& command);
+
 // MathCommands.cpp
 Action DefineCalc(CLI::App& command);
 Action DefineCalcAngle(CLI::App& command);

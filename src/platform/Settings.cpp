@@ -45,3 +45,24 @@ void SetPortSetting(const QString& key, const QString& value) {
 }
 
 }  // namespace zelkano::platform
+
+namespace zelkano::platform {
+
+QString NetworkTestAddress(int which) {
+    const char* fallback = which == 1 ? "https://www.edu.cn/" : "https://www.hao123.com/";
+    return Store().value(QString("network/address%1").arg(which), fallback).toString();
+}
+
+void SetNetworkTestAddress(int which, const QString& address) {
+    Store().setValue(QString("network/address%1").arg(which), address);
+}
+
+int NetworkTestTimeout() {
+    bool ok = false;
+    const int timeout = Store().value("network/timeout", 8000).toInt(&ok);
+    return ok && timeout > 0 ? timeout : 8000;
+}
+
+void SetNetworkTestTimeout(int milliseconds) { Store().setValue("network/timeout", milliseconds); }
+
+}  // namespace zelkano::platform

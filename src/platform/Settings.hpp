@@ -25,3 +25,16 @@ QString PortSetting(const QString& key);
 void SetPortSetting(const QString& key, const QString& value);
 
 }  // namespace zelkano::platform
+
+namespace zelkano::platform {
+
+// The two web addresses that "6.2 网络应用" fetches to test the connection (keys "network/address1"
+// and "network/address2"), and the time it waits for each, in milliseconds ("network/timeout").
+// Defaults: the home pages of the China Education and Research Network and of a web directory,
+// and 8000 ms.
+QString NetworkTestAddress(int which);  // which: 1 or 2
+void SetNetworkTestAddress(int which, const QString& address);
+int NetworkTestTimeout();
+void SetNetworkTestTimeout(int milliseconds);
+
+}  // namespace zelkano::platform

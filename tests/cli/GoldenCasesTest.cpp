@@ -10,6 +10,7 @@
 //   in/         optional: files copied into the working folder before the run
 //   expected/   optional: files that must exist afterwards with exactly these bytes
 //   absent      optional: names of files that must not exist afterwards (one a line)
+//   folders     optional: names of folders that must exist afterwards (one a line)
 // The command runs in a fresh temporary folder, so file arguments are relative names.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -120,6 +121,9 @@ TEST_P(GoldenCase, MatchesItsExpectedOutputs) {
             ASSERT_TRUE(fs::exists(produced)) << produced;
             EXPECT_EQ(Slurp(produced), Slurp(entry.path())) << produced;
         }
+    }
+    for (const auto& name : OptionalLines(dir / "folders")) {
+        EXPECT_TRUE(name.empty() || fs::is_directory(work.Path() / name)) << name;
     }
     for (const auto& name : OptionalLines(dir / "absent")) {
         EXPECT_TRUE(name.empty() || !fs::exists(work.Path() / name)) << name;

@@ -1,6 +1,8 @@
 // The About window and the usage notes: reached from the main window's menu, one window each,
 // the version as built, the system information of this machine, and notes that describe exactly
 // the tools that are built.
+#include <algorithm>
+
 #include <QAction>
 #include <QDialog>
 #include <QLabel>

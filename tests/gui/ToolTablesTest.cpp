@@ -21,12 +21,13 @@ namespace {
 // Windows that launch entries name but that are not built yet: their entries are disabled.
 // clang-format off
 const std::set<QString> kNotBuiltYet = {
-    "Form5", "Form6", "Form7", "Form12", "Form13", "Form14", "Form15", "Form19", "文本处理工具", "系统应用"};
+    "Form6", "Form7", "Form19", "文本处理工具"};
 // clang-format on
 
-// Registered windows that no launch entry opens: the message window, opened by the block run, and
-// the series window, opened from the menu of the math tools window.
-const std::set<QString> kHelperWindows = {"form1", "Form9"};
+// Registered windows that no launch entry opens: the message window, opened by the block run, the
+// series window, opened from the menu of the math tools window, and the shutdown reminder, opened
+// from "6.1 系统应用".
+const std::set<QString> kHelperWindows = {"form1", "Form9", "定时关机提示"};
 
 // The windows that some menu item or quick-launch button opens.
 std::set<QString> LaunchedWindows() {
