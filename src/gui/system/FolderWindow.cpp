@@ -74,7 +74,7 @@ FolderWindow::FolderWindow(WindowManager& windows)
     OnClicked(ui_->Command4, [this] { CreateFromList(); });
     OnClicked(ui_->Command5, [this] { DeleteParent(); });
     OnClicked(ui_->Command6, [this] { CreateParent(); });
-    FinishSetup(false);
+    FinishSetup(InputFiles::None, Placement::WindowSystem);
 }
 
 FolderWindow::~FolderWindow() = default;

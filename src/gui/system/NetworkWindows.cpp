@@ -15,7 +15,7 @@ NetworkWindow::NetworkWindow(WindowManager& windows) : ToolWindow(windows), ui_(
     OnClicked(ui_->Command1, [this] { Test(); });
     connect(&watcher_, &QFutureWatcher<bool>::finished, this,
             [this] { RunGuarded(this, [this] { Show(watcher_.result()); }); });
-    FinishSetup(false);
+    FinishSetup(InputFiles::None, Placement::WindowSystem);
 }
 
 // A test still running when the window closes finishes on its own: the worker holds only copies of

@@ -62,7 +62,7 @@ TrashWindow::TrashWindow(WindowManager& windows) : ToolWindow(windows), ui_(std:
         if (EmptyTrashAsking(this)) EndProgram();
     });
     OnClicked(ui_->cmdExit, [this] { EndProgram(); });
-    FinishSetup(false);
+    FinishSetup(InputFiles::None, Placement::WindowSystem);
 }
 
 TrashWindow::~TrashWindow() = default;
@@ -74,7 +74,7 @@ TrashInfoWindow::TrashInfoWindow(WindowManager& windows)
     connect(ui_->Drive1, &QComboBox::currentIndexChanged, this,
             [this] { RunGuarded(this, [this] { ShowTrashContents(ui_->Text1, ui_->Text2); }); });
     ShowTrashContents(ui_->Text1, ui_->Text2);
-    FinishSetup(false);
+    FinishSetup(InputFiles::None, Placement::WindowSystem);
 }
 
 TrashInfoWindow::~TrashInfoWindow() = default;
