@@ -50,6 +50,8 @@ seeds() {
     sheet_corners) ;;  # typed below
     two_point_correction) find "$data/cli/engineering/two-point-correction" -path '*/in/*' -type f ;;
     mirror_correction) find "$data/cli/engineering/mirror-correction" -path '*/in/*' -type f ;;
+    pair_table) find data -name FJZH.txt; find "$data/cli/system" -name 'pairs.txt' ;;
+    rename_record) find "$data/system/rename-record" -type f ;;
   esac
   # Inputs of earlier findings, kept as regression inputs.
   if [[ -d "$data/fuzz/$1" ]]; then find "$data/fuzz/$1" -type f; fi

@@ -82,7 +82,8 @@ private slots:
             if (IsToolWindow(window)) QVERIFY2(described.contains(window), qPrintable("no note on the tool " + window));
         // Numbered in order, one paragraph a line.
         QVERIFY(shown.contains("\n1.GSI->DAT："));
-        QVERIFY(shown.contains(QString("\n%1.测试页：").arg(ToolNotes().size())));
+        const QString last = QString::fromUtf8(ToolNotes().back().text);
+        QVERIFY(shown.contains(QString("\n%1.").arg(ToolNotes().size()) + last));
     }
 };
 

@@ -21,8 +21,8 @@ namespace {
 // Windows that launch entries name but that are not built yet: their entries are disabled.
 // clang-format off
 const std::set<QString> kNotBuiltYet = {
-    "Form5", "Form6", "Form7", "Form12", "Form13", "Form14", "Form15", "Form19", "Form20",
-    "Form24", "Form26", "文本处理工具", "断面处理", "系统应用", "附合导线计算"};
+    "Form5", "Form6", "Form12", "Form13", "Form14", "Form15", "Form19", "Form20",
+    "Form24", "Form26", "断面处理", "系统应用", "附合导线计算"};
 // clang-format on
 
 // Registered windows that no launch entry opens: the message window, opened by the block run, and
