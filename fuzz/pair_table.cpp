@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string sample = data.ConsumeRandomLengthString(64);
     const std::string table = fuzz::FileBytes(data);
     fuzz::Run([&] {
-        const PairTable pairs = PairTable::Parse(DecodeInputText(std::string(table), TextEncoding::Cp936, "FJZH.txt"),
-                                                 "FJZH.txt");
+        const PairTable pairs =
+            PairTable::Parse(DecodeInputText(std::string(table), TextEncoding::Cp936, "FJZH.txt"), "FJZH.txt");
         fuzz::Require(pairs.size() >= 1 && pairs.size() <= kPairTableCapacity, "a table holds 1 to 3145 pairs");
         const std::string text = DecodeText(sample);
         const ToolResult simplified = ConvertLines(LineList(text), pairs, true, "a.txt");

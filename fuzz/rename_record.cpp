@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const std::vector<Rename> again = ParseRenameRecord(RenameRecordText(batch), "again");
         fuzz::Require(again.size() == undo.size(), "a written record reads back whole");
         for (std::size_t i = 0; i < undo.size(); ++i)
-            fuzz::Require(again[i].from == undo[i].from && again[i].to == undo[i].to, "a written record reads back the same");
+            fuzz::Require(again[i].from == undo[i].from && again[i].to == undo[i].to,
+                          "a written record reads back the same");
     });
     return 0;
 }

@@ -80,7 +80,8 @@ Action DefineRename(CLI::App& command) {
     command.add_flag("--dry-run", o->dryRun, "只显示改名结果，不改名");
     command.footer(
         "每个文件在其所在文件夹中改名，显示“原名 → 新名”。改名前先整体检查：新名为空、为 . 或 ..、含路径分隔符、"
-        "超过 255 字节、两个文件改成同一名字、与留下的文件重名或流水号超出 -32768～32767 时一个也不改；互换和连环改名照常"
+        "超过 255 字节、两个文件改成同一名字、与留下的文件重名或流水号超出 -32768～32767 "
+        "时一个也不改；互换和连环改名照常"
         "进行。中途失败时已改的文件改回原名。最近一次改名记录在 $XDG_STATE_HOME/zelkano/ 中，--undo 撤销。");
     return [o](const CliContext& context) {
         if (o->undo) {

@@ -33,8 +33,9 @@ Action DefineTextExtract(CLI::App& command) {
     even->excludes(start, gap, from, to);
     start->excludes(from, to);
     gap->excludes(from, to);
-    command.footer("--odd、--even、--start/--gap、--from/--to 四者选一。行号取最接近的整数。最多读入 1000000 行，"
-                   "连续行提取最多 1000000 行。");
+    command.footer(
+        "--odd、--even、--start/--gap、--from/--to 四者选一。行号取最接近的整数。最多读入 1000000 行，"
+        "连续行提取最多 1000000 行。");
     return [o, start, from](const CliContext& context) {
         LineSelection selection;
         if (o->odd) {
@@ -118,8 +119,9 @@ Action DefineVillageNames(CLI::App& command) {
     command.add_option("NAMES", o->names, "从 MAPGIS 面积表中提取的村组名文件")->required();
     command.add_option("STANDARD", o->standard, "全县标准村组名文件")->required();
     command.add_option("-o,--output", o->output, "写出错误村组名的文件（- 为标准输出）")->required();
-    command.footer("写出 NAMES 中与 STANDARD 的任何一行都不完全相同的行（整行比较，区分大小写，空格也算），"
-                   "按 NAMES 中的次序，出现几次写几次。");
+    command.footer(
+        "写出 NAMES 中与 STANDARD 的任何一行都不完全相同的行（整行比较，区分大小写，空格也算），"
+        "按 NAMES 中的次序，出现几次写几次。");
     return [o](const CliContext& context) {
         const auto result = CheckVillageNames(ReadInputLines(context, o->names), ReadInputLines(context, o->standard),
                                               InputName(o->names), InputName(o->standard));

@@ -45,8 +45,12 @@ private slots:
         Program program;
         QWidget* form = program.Open("Form7");
         QCOMPARE(form->windowTitle(), QString("6.4 文件改名"));
-        program.ExpectTexts<QLabel>(form, {{"lblS1", "Exa mpL e.exE"}, {"lblT1", "Example.exe"}, {"lblSource_0", "example.gif"},
-                                           {"lblSource_1", "model.gif"}, {"lblTarget_0", "1.gif"}, {"lblTarget_1", "2.gif"}});
+        program.ExpectTexts<QLabel>(form, {{"lblS1", "Exa mpL e.exE"},
+                                           {"lblT1", "Example.exe"},
+                                           {"lblSource_0", "example.gif"},
+                                           {"lblSource_1", "model.gif"},
+                                           {"lblTarget_0", "1.gif"},
+                                           {"lblTarget_1", "2.gif"}});
         program.ExpectTexts<QLineEdit>(form, {{"txtStep", "1"}, {"Text1", ""}});
         QVERIFY(program.Control<QRadioButton>(form, "Option1_2")->isChecked());
         QVERIFY(program.Control<QRadioButton>(form, "Option3_0")->isChecked());
@@ -106,7 +110,8 @@ private slots:
         program.Click(form, "cmdSelect_0");
         program.Click(form, "Command1");
         QVERIFY(program.dialogs.questions.isEmpty());
-        QVERIFY2(program.dialogs.messages.value(0).contains("改名后同为"), qPrintable(program.dialogs.messages.value(0)));
+        QVERIFY2(program.dialogs.messages.value(0).contains("改名后同为"),
+                 qPrintable(program.dialogs.messages.value(0)));
         QCOMPARE(Listed(files), (QStringList{"Report.TXT", "a.txt", "report.txt"}));
         QVERIFY(!QFile::exists(program.Path("state/zelkano/rename-undo.txt")));
 

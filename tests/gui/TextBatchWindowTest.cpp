@@ -23,13 +23,24 @@ private slots:
         Program program;
         QWidget* form = program.Open("文本处理工具");
         QCOMPARE(form->windowTitle(), QString("7.5 文本批量处理"));
-        program.ExpectTexts<QPushButton>(
-            form, {{"Command1", "选择原始数据文件"}, {"Command2", "提取奇数行"}, {"Command3", "提取偶数行"},
-                   {"Command4", "提取"}, {"Command5", "源文件.."}, {"Command6", "替换"}, {"Command7", "繁转简"},
-                   {"Command8", "简转繁"}, {"Command9", "提取至文件"}, {"Command10", "退出模块"},
-                   {"Command11", "退出Zelkano"}, {"Command12", "退出所有"}, {"Command13", "源文件.."},
-                   {"Command14", "替换"}, {"Command15", "选择文件"}, {"Command16", "查错"},
-                   {"Command17", "选择文件夹"}, {"Command18", "批量提取"}});
+        program.ExpectTexts<QPushButton>(form, {{"Command1", "选择原始数据文件"},
+                                                {"Command2", "提取奇数行"},
+                                                {"Command3", "提取偶数行"},
+                                                {"Command4", "提取"},
+                                                {"Command5", "源文件.."},
+                                                {"Command6", "替换"},
+                                                {"Command7", "繁转简"},
+                                                {"Command8", "简转繁"},
+                                                {"Command9", "提取至文件"},
+                                                {"Command10", "退出模块"},
+                                                {"Command11", "退出Zelkano"},
+                                                {"Command12", "退出所有"},
+                                                {"Command13", "源文件.."},
+                                                {"Command14", "替换"},
+                                                {"Command15", "选择文件"},
+                                                {"Command16", "查错"},
+                                                {"Command17", "选择文件夹"},
+                                                {"Command18", "批量提取"}});
         program.ExpectTexts<QGroupBox>(form, {{"Frame1", "间隔行提取"},
                                               {"Frame2", "单字符文本替换"},
                                               {"Frame3", "繁简转换"},
@@ -37,7 +48,8 @@ private slots:
                                               {"Frame5", "整行字符串替换"},
                                               {"Frame6", "面积表村组名查错"},
                                               {"Frame7", "批量文件文本提取"}});
-        for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"})
+        for (const char* box :
+             {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"})
             QVERIFY(program.Control<QLineEdit>(form, box)->text().isEmpty());
     }
 
@@ -109,7 +121,8 @@ private slots:
         platform::SetOutputFolder(program.Path("out"));
         QPointer<QWidget> form = program.Open("文本处理工具");
         QDir().mkpath(program.Path("forms"));
-        WriteBytes(program.Path("forms/J1.txt"), QByteArray("x\r\n\xCD\xBC    \xBA\xC5 50-36  \xB5\xF7\xB2\xE9\xB1\xED\xBA\xC5 1\r\n"));
+        WriteBytes(program.Path("forms/J1.txt"),
+                   QByteArray("x\r\n\xCD\xBC    \xBA\xC5 50-36  \xB5\xF7\xB2\xE9\xB1\xED\xBA\xC5 1\r\n"));
         program.dialogs.folderAnswers << program.Path("forms");
         program.Click(form, "Command17");
         QCOMPARE(program.Control<QLineEdit>(form, "Text9")->text(), program.Path("forms"));

@@ -21,7 +21,7 @@ namespace {
 // Windows that launch entries name but that are not built yet: their entries are disabled.
 // clang-format off
 const std::set<QString> kNotBuiltYet = {
-    "Form5", "Form6", "Form12", "Form13", "Form14", "Form15", "Form19", "Form20",
+    "Form5", "Form12", "Form13", "Form14", "Form15", "Form20",
     "Form24", "Form26", "断面处理", "系统应用", "附合导线计算"};
 // clang-format on
 

@@ -16,8 +16,8 @@
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
 #include "core/common/OutputFile.hpp"
-#include "core/common/ToolResult.hpp"
 #include "core/common/TextFile.hpp"
+#include "core/common/ToolResult.hpp"
 
 namespace zelkano {
 namespace fs = std::filesystem;
@@ -50,8 +50,12 @@ std::string MapChars(std::string_view text, Map map) {
     return out;
 }
 
-std::string Upper(std::string_view s) { return MapChars(s, [](UChar32 c) { return u_toupper(c); }); }
-std::string Lower(std::string_view s) { return MapChars(s, [](UChar32 c) { return u_tolower(c); }); }
+std::string Upper(std::string_view s) {
+    return MapChars(s, [](UChar32 c) { return u_toupper(c); });
+}
+std::string Lower(std::string_view s) {
+    return MapChars(s, [](UChar32 c) { return u_tolower(c); });
+}
 
 // First character upper case, the rest lower case.
 std::string Capitalized(std::string_view s) {
@@ -64,9 +68,12 @@ std::string Capitalized(std::string_view s) {
 
 std::string Converted(std::string_view s, CaseOptions::Mode mode) {
     switch (mode) {
-        case CaseOptions::Mode::Upper: return Upper(s);
-        case CaseOptions::Mode::Lower: return Lower(s);
-        case CaseOptions::Mode::Capitalize: return Capitalized(s);
+        case CaseOptions::Mode::Upper:
+            return Upper(s);
+        case CaseOptions::Mode::Lower:
+            return Lower(s);
+        case CaseOptions::Mode::Capitalize:
+            return Capitalized(s);
     }
     return std::string(s);
 }
@@ -79,9 +86,7 @@ std::string Trimmed(std::string_view s) {
 
 std::string NameOf(const fs::path& path) { return path.filename().string(); }
 
-InputError Refused(const std::string& message, const fs::path& file) {
-    return InputError(message, file.string());
-}
+InputError Refused(const std::string& message, const fs::path& file) { return InputError(message, file.string()); }
 
 bool Exists(const fs::path& path) {
     struct stat st;
@@ -166,8 +171,10 @@ std::string CaseConvertName(std::string_view name, const CaseOptions& options) {
     }
     std::string spaced;
     for (char c : result) {
-        if (c != ' ') spaced += c;
-        else if (options.spaces == CaseOptions::Spaces::Underscore) spaced += '_';
+        if (c != ' ')
+            spaced += c;
+        else if (options.spaces == CaseOptions::Spaces::Underscore)
+            spaced += '_';
     }
     return spaced;
 }
@@ -176,23 +183,32 @@ std::string CustomTextName(std::string_view name, std::string_view text, std::in
     const NameParts parts = SplitName(name);
     const std::string tk = std::string(text) + GeneralText(static_cast<double>(number));
     const std::string stem(parts.stem), ext(parts.extension), whole(name);
-    if (!parts.hasDot) return position == TextPosition::ReplaceStem   ? tk
-                              : position == TextPosition::BeforeStem ? tk + whole
-                                                                     : whole + tk;
+    if (!parts.hasDot)
+        return position == TextPosition::ReplaceStem  ? tk
+               : position == TextPosition::BeforeStem ? tk + whole
+                                                      : whole + tk;
     switch (position) {
-        case TextPosition::ReplaceStem: return tk + "." + ext;
-        case TextPosition::ReplaceExtension: return stem + "." + tk;
-        case TextPosition::BeforeStem: return tk + whole;
-        case TextPosition::AfterStem: return stem + tk + "." + ext;
-        case TextPosition::BeforeExtension: return stem + "." + tk + ext;
-        case TextPosition::AfterExtension: return whole + tk;
+        case TextPosition::ReplaceStem:
+            return tk + "." + ext;
+        case TextPosition::ReplaceExtension:
+            return stem + "." + tk;
+        case TextPosition::BeforeStem:
+            return tk + whole;
+        case TextPosition::AfterStem:
+            return stem + tk + "." + ext;
+        case TextPosition::BeforeExtension:
+            return stem + "." + tk + ext;
+        case TextPosition::AfterExtension:
+            return whole + tk;
     }
     return whole;
 }
 
 std::vector<std::optional<std::string>> NewNames(const std::vector<std::string>& names, const RenameOperation& op) {
     using Kind = RenameOperation::Kind;
-    RefuseLineBreak(op.text, op.kind == Kind::NewExtension ? "新扩展名" : op.kind == Kind::Remove ? "需要去掉的字符串" : "自定义文本");
+    RefuseLineBreak(op.text, op.kind == Kind::NewExtension ? "新扩展名"
+                             : op.kind == Kind::Remove     ? "需要去掉的字符串"
+                                                           : "自定义文本");
     if (op.kind == Kind::Number || op.kind == Kind::NewExtension)
         for (unsigned char c : op.text)
             if (c < 0x20 || c == 0x7F) throw InputError("文件名中不能含有控制字符（如制表符）");
@@ -203,7 +219,9 @@ std::vector<std::optional<std::string>> NewNames(const std::vector<std::string>&
         const std::string& name = names[i];
         std::optional<std::string> next;
         switch (op.kind) {
-            case Kind::Case: next = CaseConvertName(name, op.caseOptions); break;
+            case Kind::Case:
+                next = CaseConvertName(name, op.caseOptions);
+                break;
             case Kind::Number: {
                 // The counter never wraps: a number that a 16-bit counter cannot hold is refused.
                 const bool outside = op.step > 65535 || op.step < -65536;
@@ -240,14 +258,14 @@ std::vector<std::optional<std::string>> NewNames(const std::vector<std::string>&
     return result;
 }
 
-std::vector<Rename> PlanBatch(const std::vector<fs::path>& files, const std::vector<std::optional<std::string>>& newNames) {
+std::vector<Rename> PlanBatch(const std::vector<fs::path>& files,
+                              const std::vector<std::optional<std::string>>& newNames) {
     std::vector<Rename> batch;
     std::unordered_set<std::string> listed;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const fs::path& given = files[i];
         const std::string name = NameOf(given);
-        if (name.empty() || name == "." || name == "..")
-            throw Refused("“" + given.string() + "”不是文件", given);
+        if (name.empty() || name == "." || name == "..") throw Refused("“" + given.string() + "”不是文件", given);
         std::error_code ec;
         const fs::path folder = fs::weakly_canonical(fs::absolute(given, ec).parent_path(), ec);
         const fs::path path = folder / name;

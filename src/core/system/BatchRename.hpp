@@ -46,11 +46,11 @@ std::string CustomTextName(std::string_view name, std::string_view text, std::in
 struct RenameOperation {
     enum class Kind { Case, Number, Remove, NewExtension, ToSimplified, ToTraditional };
     Kind kind = Kind::Case;
-    CaseOptions caseOptions;                         // Case
-    std::string text;                                // Number: the custom text; Remove: the part; NewExtension
-    std::int64_t step = 1;                           // Number: "增量"
+    CaseOptions caseOptions;                            // Case
+    std::string text;                                   // Number: the custom text; Remove: the part; NewExtension
+    std::int64_t step = 1;                              // Number: "增量"
     TextPosition position = TextPosition::ReplaceStem;  // Number
-    const CharTable* table = nullptr;                // ToSimplified, ToTraditional
+    const CharTable* table = nullptr;                   // ToSimplified, ToTraditional
 };
 
 // The new name of each file of the selection, in list order; nullopt where the file keeps its

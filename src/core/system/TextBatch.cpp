@@ -64,8 +64,7 @@ std::size_t LinesRead(const LineList& lines, std::size_t capacity, const std::st
 std::int64_t WholeLineNumber(double value, const std::string& field) {
     // Far beyond any file a tool reads, and still exact in a double and an int64.
     constexpr double kLimit = 1e15;
-    if (!std::isfinite(value) || std::fabs(value) > kLimit)
-        throw InputError("“" + field + "”超出范围，请重新输入！");
+    if (!std::isfinite(value) || std::fabs(value) > kLimit) throw InputError("“" + field + "”超出范围，请重新输入！");
     return static_cast<std::int64_t>(std::llround(value));
 }
 
@@ -73,19 +72,19 @@ ToolResult ExtractLines(const LineList& lines, const LineSelection& selection, c
     using Kind = LineSelection::Kind;
     std::int64_t first = 1, step = 2;
     switch (selection.kind) {
-        case Kind::Odd: break;
-        case Kind::Even: first = 2; break;
+        case Kind::Odd:
+            break;
+        case Kind::Even:
+            first = 2;
+            break;
         case Kind::Interval:
-            if (selection.start < 1)
-                throw InputError("起始行号必须大于等于 1！");
-            if (selection.gap < 0)
-                throw InputError("间隔行数不能为负数！");
+            if (selection.start < 1) throw InputError("起始行号必须大于等于 1！");
+            if (selection.gap < 0) throw InputError("间隔行数不能为负数！");
             first = selection.start;
             step = selection.gap + 1;
             break;
         case Kind::Range:
-            if (selection.from < 1)
-                throw InputError("起始行号必须大于等于 1！");
+            if (selection.from < 1) throw InputError("起始行号必须大于等于 1！");
             if (selection.to >= selection.from &&
                 static_cast<std::uint64_t>(selection.to - selection.from) >= kTextBatchLineCapacity)
                 throw InputError("提取范围超过 " + CountText(kTextBatchLineCapacity) + " 行！", {}, 0,
@@ -116,8 +115,7 @@ ToolResult ExtractLines(const LineList& lines, const LineSelection& selection, c
 
 ToolResult ReplaceCharacter(const LineList& lines, std::string_view from, std::string_view with,
                             const std::string& file) {
-    if (SingleCharacter(from) < 0)
-        throw InputError("请在“将字符”中输入一个字符！");
+    if (SingleCharacter(from) < 0) throw InputError("请在“将字符”中输入一个字符！");
     RefuseLineBreak(from, "将字符");
     RefuseLineBreak(with, "替换为字符");
     ToolResult result;
@@ -180,7 +178,8 @@ PairTable PairTable::Parse(std::string_view text, const std::string& file) {
         std::string_view item;
         if (i < text.size() && text[i] == '"') {
             const std::size_t close = text.find('"', i + 1);
-            if (close == std::string_view::npos || text.substr(i, close - i).find_first_of("\r\n") != std::string_view::npos)
+            if (close == std::string_view::npos ||
+                text.substr(i, close - i).find_first_of("\r\n") != std::string_view::npos)
                 throw InputError("繁简对照表的引号没有结束", file, line);
             item = text.substr(i + 1, close - i - 1);
             i = close + 1;
@@ -202,12 +201,12 @@ PairTable PairTable::Parse(std::string_view text, const std::string& file) {
     if (items.empty()) throw InputError("繁简对照表中没有字对", file);
     if (items.size() % 2 != 0) throw InputError("繁简对照表的最后一对缺少繁体字", file, items.back().second);
     if (items.size() / 2 > kPairTableCapacity)
-        throw InputError("繁简对照表超过 " + CountText(kPairTableCapacity) + " 对", file, items[2 * kPairTableCapacity].second,
-                         ErrorKind::Capacity);
+        throw InputError("繁简对照表超过 " + CountText(kPairTableCapacity) + " 对", file,
+                         items[2 * kPairTableCapacity].second, ErrorKind::Capacity);
     for (std::size_t k = 0; k + 1 < items.size(); k += 2) {
         const auto simplified = static_cast<char32_t>(items[k].first);
         const auto traditional = static_cast<char32_t>(items[k + 1].first);
-        table.toSimplified_[traditional] = simplified;       // the later pair wins
+        table.toSimplified_[traditional] = simplified;          // the later pair wins
         table.toTraditional_.emplace(simplified, traditional);  // the first pair wins
     }
     table.pairs_ = items.size() / 2;
@@ -262,7 +261,8 @@ std::vector<std::filesystem::path> SheetFieldFiles(const std::filesystem::path& 
         const std::string name = it->path().filename().string();
         if (name.empty() || name[0] == '.' || name.size() < 4) continue;
         std::string ext = name.substr(name.size() - 4);
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
         if (ext != ".txt") continue;
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
@@ -285,7 +285,8 @@ ToolResult ExtractSheetFields(const std::vector<NamedText>& forms, std::size_t f
         const NamedText& form = forms[i];
         std::string line(CharLeft(form.name, 19));
         const std::size_t sheet = form.text.find(kSheetLabel);
-        const std::size_t end = sheet == std::string::npos ? sheet : form.text.find(kFormLabel, sheet + kSheetLabel.size());
+        const std::size_t end =
+            sheet == std::string::npos ? sheet : form.text.find(kFormLabel, sheet + kSheetLabel.size());
         if (end == std::string::npos) {
             unlabelled.push_back(form.name);
         } else {

@@ -43,12 +43,14 @@ RenameWindow::RenameWindow(WindowManager& windows) : ToolWindow(windows), ui_(st
     OnClicked(ui_->cmdSelect_2, [this] { InvertSelection(); });
     OnClicked(ui_->cmdSelect_3, [this] { FillFiles(); });
 
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(ui_->Option1_0), static_cast<QAbstractButton*>(ui_->Option1_1),
-                               static_cast<QAbstractButton*>(ui_->Option1_2), static_cast<QAbstractButton*>(ui_->Option2_0),
-                               static_cast<QAbstractButton*>(ui_->Option2_1), static_cast<QAbstractButton*>(ui_->Check2_0),
-                               static_cast<QAbstractButton*>(ui_->Check2_1)})
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(ui_->Option1_0), static_cast<QAbstractButton*>(ui_->Option1_1),
+          static_cast<QAbstractButton*>(ui_->Option1_2), static_cast<QAbstractButton*>(ui_->Option2_0),
+          static_cast<QAbstractButton*>(ui_->Option2_1), static_cast<QAbstractButton*>(ui_->Check2_0),
+          static_cast<QAbstractButton*>(ui_->Check2_1)})
         OnToggled(b, [this](bool) { ShowCasePreview(); });
-    for (QRadioButton* b : {ui_->Option3_0, ui_->Option3_1, ui_->Option3_2, ui_->Option3_3, ui_->Option3_4, ui_->Option3_5})
+    for (QRadioButton* b :
+         {ui_->Option3_0, ui_->Option3_1, ui_->Option3_2, ui_->Option3_3, ui_->Option3_4, ui_->Option3_5})
         OnToggled(b, [this](bool) { ShowNumberPreview(); });
     OnTextChanged(ui_->Text1, [this] { ShowNumberPreview(); });
     OnTextChanged(ui_->txtStep, [this] { ShowNumberPreview(); });
@@ -132,8 +134,10 @@ void RenameWindow::GoToTypedPath() {
 }
 
 void RenameWindow::SelectAll(bool selected) {
-    if (selected) ui_->File1->selectAll();
-    else ui_->File1->clearSelection();
+    if (selected)
+        ui_->File1->selectAll();
+    else
+        ui_->File1->clearSelection();
 }
 
 void RenameWindow::InvertSelection() {
@@ -211,8 +215,7 @@ void RenameWindow::RenameSelected(const RenameOperation& operation) {
     for (std::size_t i = 0; i < batch.size() && i < kListedRenames; ++i)
         list += ToQ(batch[i].from.filename().string()) + " → " + ToQ(batch[i].to.filename().string()) + "\n";
     if (batch.size() > kListedRenames) list += "……\n";
-    if (!Dialogs().Ask(this, kProgramTitle,
-                       list + "共 " + ToQ(CountText(batch.size())) + " 个文件将改名，是否继续？"))
+    if (!Dialogs().Ask(this, kProgramTitle, list + "共 " + ToQ(CountText(batch.size())) + " 个文件将改名，是否继续？"))
         return;
     CarryOut(batch);
     FillFiles();
@@ -261,7 +264,8 @@ void RenameWindow::ChangeExtension() {
 
 void RenameWindow::ConvertNames(bool toSimplified) {
     if (!table_) table_ = LoadF2JTable(DataFile("F2J.txt"));
-    if (!table_) throw InputError("未找到繁简对照表 F2J.txt，无法转换！", ShownPath(DataFile("F2J.txt")), 0, ErrorKind::Io);
+    if (!table_)
+        throw InputError("未找到繁简对照表 F2J.txt，无法转换！", ShownPath(DataFile("F2J.txt")), 0, ErrorKind::Io);
     RenameOperation op;
     op.kind = toSimplified ? RenameOperation::Kind::ToSimplified : RenameOperation::Kind::ToTraditional;
     op.table = &*table_;

@@ -164,9 +164,7 @@ void TextBatchWindow::CheckNames() {
     close();
 }
 
-void TextBatchWindow::ChooseFolder() {
-    ui_->Text9->setText(Dialogs().ChooseFolder(this, ui_->Text9->text()));
-}
+void TextBatchWindow::ChooseFolder() { ui_->Text9->setText(Dialogs().ChooseFolder(this, ui_->Text9->text())); }
 
 void TextBatchWindow::ExtractSheetFields() {
     const QString folderText = ui_->Text9->text().trimmed();

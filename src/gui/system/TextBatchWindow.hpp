@@ -40,8 +40,8 @@ private:
     void ExtractSheetFields();
 
     std::unique_ptr<Ui::TextBatchWindow> ui_;
-    QString input_;                  // "选择原始数据文件" and "源文件.."
-    QString names_, standard_;       // the village-name check
+    QString input_;             // "选择原始数据文件" and "源文件.."
+    QString names_, standard_;  // the village-name check
 };
 
 }  // namespace zelkano::gui

@@ -51,7 +51,8 @@ TEST(BatchRename, NewNamesOfEachOperation) {
               (std::vector<std::optional<std::string>>{"xphoto5.jpg", "yphoto10.jpg", "zphoto15.jpg"}));
 
     RenameOperation plain = Operation(K::Number);
-    EXPECT_EQ(NewNames({"a.txt", "b.txt", "c"}, plain), (std::vector<std::optional<std::string>>{"1.txt", "2.txt", "3"}));
+    EXPECT_EQ(NewNames({"a.txt", "b.txt", "c"}, plain),
+              (std::vector<std::optional<std::string>>{"1.txt", "2.txt", "3"}));
     plain.position = TextPosition::ReplaceExtension;
     EXPECT_EQ(NewNames({"a.txt"}, plain)[0], "a.1");
     plain.position = TextPosition::BeforeExtension;
@@ -59,7 +60,8 @@ TEST(BatchRename, NewNamesOfEachOperation) {
     EXPECT_EQ(NewNames({"a.txt", "b"}, plain), (std::vector<std::optional<std::string>>{"a.-1txt", "b-2"}));
 
     RenameOperation remove = Operation(K::Remove, "ab");
-    EXPECT_EQ(NewNames({"abcab.txt", "x.txt"}, remove), (std::vector<std::optional<std::string>>{"cab.txt", std::nullopt}));
+    EXPECT_EQ(NewNames({"abcab.txt", "x.txt"}, remove),
+              (std::vector<std::optional<std::string>>{"cab.txt", std::nullopt}));
 
     RenameOperation ext = Operation(K::NewExtension, " TXT ");
     EXPECT_EQ(NewNames({"a.txt", "a.TXT", "README"}, ext),
@@ -179,8 +181,13 @@ TEST_F(RenameFolder, TheRecordUndoesTheBatchWhateverTheNames) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"100%.txt=100%.txt", "a\tb.txt=a\tb.txt", "中文.txt=中文.txt"}));
 
     const std::pair<const char*, std::size_t> broken[] = {
-        {"", 1}, {"other\n", 1}, {"zelkano-rename 1\n/a/b\n", 2}, {"zelkano-rename 1\n/a/b\t/a/c\t/a/d\n", 2},
-        {"zelkano-rename 1\n/a/%4\t/a/c\n", 2}, {"zelkano-rename 1\nb\tc\n", 2}, {"zelkano-rename 1\n/a/b\t/x/c\n", 2},
+        {"", 1},
+        {"other\n", 1},
+        {"zelkano-rename 1\n/a/b\n", 2},
+        {"zelkano-rename 1\n/a/b\t/a/c\t/a/d\n", 2},
+        {"zelkano-rename 1\n/a/%4\t/a/c\n", 2},
+        {"zelkano-rename 1\nb\tc\n", 2},
+        {"zelkano-rename 1\n/a/b\t/x/c\n", 2},
     };
     for (const auto& [text, line] : broken) {
         try {

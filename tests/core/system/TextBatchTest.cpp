@@ -41,7 +41,10 @@ TEST(TextBatch, ExtractsLinesByPosition) {
         {"start 1 gap 1 is odd", 10, {K::Interval, 1, 1}, Names({1, 3, 5, 7, 9}), "自定义提取完毕!"},
         {"gap 0 takes every line from start", 4, {K::Interval, 3, 0}, Names({3, 4}), "自定义提取完毕!"},
         {"start past the end", 4, {K::Interval, 9, 0}, {}, "自定义提取完毕!"},
-        {"range past the end gives empty lines", 10, {K::Range, 1, 1, 8, 12}, Names({8, 9, 10, 0, 0}),
+        {"range past the end gives empty lines",
+         10,
+         {K::Range, 1, 1, 8, 12},
+         Names({8, 9, 10, 0, 0}),
          "自定义提取完毕!"},
         {"range from after to", 10, {K::Range, 1, 1, 5, 4}, {}, "自定义提取完毕!"},
     };
@@ -54,8 +57,8 @@ TEST(TextBatch, ExtractsLinesByPosition) {
 
 TEST(TextBatch, RefusesSelectionsThatSelectNothingSensible) {
     using K = LineSelection::Kind;
-    const LineSelection bad[] = {{K::Interval, 0, 1}, {K::Interval, 1, -1}, {K::Range, 1, 1, 0, 5},
-                                 {K::Range, 1, 1, 1, 1000000 + 1}};
+    const LineSelection bad[] = {
+        {K::Interval, 0, 1}, {K::Interval, 1, -1}, {K::Range, 1, 1, 0, 5}, {K::Range, 1, 1, 1, 1000000 + 1}};
     for (const LineSelection& s : bad) EXPECT_THROW(ExtractLines(Numbered(3), s, "a.txt"), InputError);
     EXPECT_NO_THROW(ExtractLines(Numbered(3), {K::Range, 1, 1, 1, 1000000}, "a.txt"));
     EXPECT_EQ(WholeLineNumber(2.5, "x"), 3);
@@ -76,13 +79,19 @@ TEST(TextBatch, ReplacesOneCharacterAndWholeLines) {
 }
 
 TEST(TextBatch, PairTableReadsItemsLikeTheDataFileAndLaterPairsWin) {
-    const PairTable table = PairTable::Parse("国,國\r\n \"东\" , \"東\"\r\n\r\n后,後\r\n后,后\r\n发,發,发,髮\r\n\"，\",\",\"\r\n", "FJZH.txt");
+    const PairTable table = PairTable::Parse(
+        "国,國\r\n \"东\" , \"東\"\r\n\r\n后,後\r\n后,后\r\n发,發,发,髮\r\n\"，\",\",\"\r\n", "FJZH.txt");
     EXPECT_EQ(table.size(), 7u);
     EXPECT_EQ(table.ToSimplified("國東後發髮,ab"), "国东后发发，ab");
     EXPECT_EQ(table.ToTraditional("国东后发，"), "國東後發,");
 
     const std::pair<const char*, std::size_t> broken[] = {
-        {"", 0}, {"\r\n\r\n", 0}, {"国\r\n", 1}, {"国,國,东\r\n", 1}, {"国国,國\r\n", 1}, {"\"国,國\r\n", 1},
+        {"", 0},
+        {"\r\n\r\n", 0},
+        {"国\r\n", 1},
+        {"国,國,东\r\n", 1},
+        {"国国,國\r\n", 1},
+        {"\"国,國\r\n", 1},
         {"国,國\r\n东,\"東\"x\r\n", 2},
     };
     for (const auto& [text, line] : broken) {
@@ -124,7 +133,8 @@ TEST(TextBatch, SheetFieldsAreTakenBetweenTheTwoLabels) {
     const ToolResult r = ExtractSheetFields(forms);
     ASSERT_EQ(r.reports.size(), 1u);
     EXPECT_EQ(r.reports[0].name, "tuhao.TXT");
-    EXPECT_EQ(r.reports[0].lines, (std::vector<std::string>{"J50G012034-0001.txt 50.25-36.75", "短名.txt 甲乙", "no-label.txt"}));
+    EXPECT_EQ(r.reports[0].lines,
+              (std::vector<std::string>{"J50G012034-0001.txt 50.25-36.75", "短名.txt 甲乙", "no-label.txt"}));
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_NE(r.warnings[0].find("no-label.txt"), std::string::npos);
     EXPECT_EQ(r.message, "共处理文件 3 个，请检查处理后的结果。");
