@@ -3,7 +3,8 @@
 # file (CR LF ended point records):
 #   - text-extract --odd: the odd lines among the first 1,000,000 (the command's capacity; both
 #     read the whole file);
-#   - village-names: the lines of the big file that are not in a 1000-line standard list.
+#   - village-names: the names of a 10,000,000-line name list that are not in a 3500-name standard
+#     list (the first 1,000,000 of them, the command's report capacity).
 # Each run three times; the best times and the speed-up (awk's time / zelkano's time; 1.0 or more
 # means zelkano is at least as fast) are printed.
 #   bench/text-batch-vs-awk.sh [path/to/zelkano]      (scripts/install-deps.sh --bench installs mawk)
@@ -18,8 +19,9 @@ trap 'rm -rf "$work"' EXIT
 
 mawk 'BEGIN { srand(11); for (i = 1; i <= 10000000; i++) printf "村%d,JD%d,%.3f,%.3f\r\n", i % 5000, i, 500000 + rand() * 1000, 3000000 + rand() * 1000 }' \
     | iconv -f utf-8 -t gbk > "$work/big.txt"
-mawk 'BEGIN { for (i = 1; i <= 1000; i++) printf "村%d,JD%d,500000.000,3000000.000\r\n", i, i }' \
-    | iconv -f utf-8 -t gbk > "$work/standard.txt"
+mawk 'BEGIN { srand(13); for (i = 1; i <= 10000000; i++) printf "%s村%d组\r\n", (i % 3 ? "东" : "西"), int(rand() * 5000) }' \
+    | iconv -f utf-8 -t gbk > "$work/names.txt"
+mawk 'BEGIN { for (i = 0; i < 3500; i++) printf "东村%d组\r\n", i }' | iconv -f utf-8 -t gbk > "$work/standard.txt"
 
 best() {  # best elapsed nanoseconds of three runs of the shell command $1
     local best=0 start t
@@ -46,6 +48,6 @@ compare "text-extract --odd" \
     "mawk 'NR <= 1000000 && NR % 2 == 1' '$work/big.txt' > '$work/awk-odd.txt'" \
     "$work/ours-odd.txt" "$work/awk-odd.txt"
 compare "village-names" \
-    "'$zelkano' -q village-names '$work/big.txt' '$work/standard.txt' -o '$work/ours-names.txt' 2>/dev/null" \
-    "mawk 'NR == FNR { known[\$0]; next } !(\$0 in known)' '$work/standard.txt' '$work/big.txt' > '$work/awk-names.txt'" \
+    "'$zelkano' -q village-names '$work/names.txt' '$work/standard.txt' -o '$work/ours-names.txt' 2>/dev/null" \
+    "mawk 'NR == FNR { known[\$0]; next } !(\$0 in known) && ++n <= 1000000' '$work/standard.txt' '$work/names.txt' > '$work/awk-names.txt'" \
     "$work/ours-names.txt" "$work/awk-names.txt"

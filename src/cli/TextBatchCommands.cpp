@@ -11,6 +11,15 @@
 #include "core/system/TextBatch.hpp"
 
 namespace zelkano::cli {
+namespace {
+
+// The lines an operation reads, up to its capacity; the rest of a file is only counted.
+FirstLines ReadCapped(const CliContext& context, const std::string& path, std::size_t capacity) {
+    if (path == "-") return {ReadInputLines(context, path), 0};
+    return ReadFirstLines(path, context.inputEncoding, capacity);
+}
+
+}  // namespace
 
 Action DefineTextExtract(CLI::App& command) {
     struct Options : InputOutput {
@@ -53,7 +62,8 @@ Action DefineTextExtract(CLI::App& command) {
         } else {
             throw InputError("请给出 --odd、--even、--start/--gap 或 --from/--to 之一", {}, 0, ErrorKind::Usage);
         }
-        WriteAndReport(context, *o, ExtractLines(ReadInputLines(context, o->input), selection, InputName(o->input)));
+        const FirstLines in = ReadCapped(context, o->input, kTextBatchLineCapacity);
+        WriteAndReport(context, *o, ExtractLines(in.lines, selection, InputName(o->input), in.linesLeft));
     };
 }
 
@@ -67,8 +77,8 @@ Action DefineTextReplaceChar(CLI::App& command) {
     command.add_option("--with", o->with, "替换成的文字（不给或为空时删去该字符）")->type_name("文本");
     command.footer("把每行中的该字符全部换成给定文字。最多读入 1000000 行。");
     return [o](const CliContext& context) {
-        WriteAndReport(context, *o,
-                       ReplaceCharacter(ReadInputLines(context, o->input), o->from, o->with, InputName(o->input)));
+        const FirstLines in = ReadCapped(context, o->input, kTextBatchLineCapacity);
+        WriteAndReport(context, *o, ReplaceCharacter(in.lines, o->from, o->with, InputName(o->input), in.linesLeft));
     };
 }
 
@@ -82,8 +92,8 @@ Action DefineTextReplaceLine(CLI::App& command) {
     command.add_option("--with", o->with, "替换后行字符串（不给时为空行）")->type_name("文本");
     command.footer("整行比较，区分大小写，空格也算。最多读入 1000000 行。");
     return [o](const CliContext& context) {
-        WriteAndReport(context, *o,
-                       ReplaceWholeLines(ReadInputLines(context, o->input), o->line, o->with, InputName(o->input)));
+        const FirstLines in = ReadCapped(context, o->input, kTextBatchLineCapacity);
+        WriteAndReport(context, *o, ReplaceWholeLines(in.lines, o->line, o->with, InputName(o->input), in.linesLeft));
     };
 }
 
@@ -101,8 +111,8 @@ Action DefineConversion(CLI::App& command, bool toSimplified) {
     return [o, toSimplified](const CliContext& context) {
         const auto path = o->table.empty() ? DataFile("FJZH.txt") : std::filesystem::path(o->table);
         const PairTable table = PairTable::Parse(ReadInputText(context, path.string()), path.string());
-        WriteAndReport(context, *o,
-                       ConvertLines(ReadInputLines(context, o->input), table, toSimplified, InputName(o->input)));
+        const FirstLines in = ReadCapped(context, o->input, kConversionLineCapacity);
+        WriteAndReport(context, *o, ConvertLines(in.lines, table, toSimplified, InputName(o->input), in.linesLeft));
     };
 }
 

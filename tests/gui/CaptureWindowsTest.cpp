@@ -137,7 +137,8 @@ private slots:
         QPointer<QWidget> form = program.Open("Form19");
         QCOMPARE(form->windowTitle(), QString("7.3 QQ截图"));
         program.ExpectTexts<QPushButton>(
-            form, {{"Command1", "QQ截图"}, {"Command2", "获得图像"}, {"Command3", "退出截图"}, {"Command4", "退出所有"}});
+            form,
+            {{"Command1", "QQ截图"}, {"Command2", "获得图像"}, {"Command3", "退出截图"}, {"Command4", "退出所有"}});
         QCOMPARE(program.Control<QLabel>(form, "Label1")->text(), QString("特别申明"));
 
         program.Click(form, "Command2");  // nothing on the clipboard yet

@@ -3,13 +3,17 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 #include <unordered_set>
 
 #include "core/common/CharPos.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/Progress.hpp"
+#include "core/common/TextFile.hpp"
 
 namespace zelkano {
 namespace {
@@ -52,14 +56,101 @@ std::string MapCharacters(std::string_view utf8, const std::unordered_map<char32
     return out;
 }
 
-// The number of lines that an operation reads, with the warning for the rest.
-std::size_t LinesRead(const LineList& lines, std::size_t capacity, const std::string& file, ToolResult& result) {
+// The number of lines that an operation reads, with the warning for the rest (those in `lines`
+// past the capacity and the `left` ones that the caller did not read).
+std::size_t LinesRead(const LineList& lines, std::size_t capacity, const std::string& file, ToolResult& result,
+                      std::size_t left = 0) {
     const std::size_t n = std::min(lines.size(), capacity);
-    result.NoteUnread(file, capacity, lines.size() - n);
+    result.NoteUnread(file, capacity, lines.size() - n + left);
     return n;
 }
 
+// Counts the lines of a file's rest, chunk by chunk: line ends (CR LF, LF, lone CR) and a last
+// line without one.
+class LineCounter {
+public:
+    void Add(const char* b, std::size_t n) {
+        if (n == 0) return;
+        std::size_t lf = 0, cr = 0, crlf = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            lf += b[i] == '\n';
+            cr += b[i] == '\r';
+        }
+        for (std::size_t i = 0; i + 1 < n; ++i) crlf += (b[i] == '\r') & (b[i + 1] == '\n');
+        // A CR that ended the previous chunk and an LF that starts this one are one line end.
+        if (pendingCr_ && b[0] == '\n') ++crlf;
+        lines_ += lf + cr - crlf;
+        pendingCr_ = b[n - 1] == '\r';
+        openLine_ = b[n - 1] != '\r' && b[n - 1] != '\n';
+    }
+    std::size_t Lines() const { return lines_ + (openLine_ ? 1 : 0); }
+
+private:
+    std::size_t lines_ = 0;
+    bool pendingCr_ = false, openLine_ = false;
+};
+
 }  // namespace
+
+FirstLines ReadFirstLines(const std::filesystem::path& path, TextEncoding encoding, std::size_t maxLines) {
+    std::error_code ec;
+    if (path.empty()) throw InputError("没有选择文件");
+    if (std::filesystem::is_directory(path, ec))
+        throw InputError("这是一个文件夹，不是文件", DisplayName(path), 0, ErrorKind::Io);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        if (errno == ENOENT) throw InputError("文件不存在", DisplayName(path), 0, ErrorKind::Io);
+        throw InputError("文件无法打开：" + SystemReason(errno), DisplayName(path), 0, ErrorKind::Io);
+    }
+    constexpr std::size_t kChunk = std::size_t{1} << 22;
+    std::string kept;
+    // Room for the whole file at once, so that the kept bytes are never copied as they grow (pages
+    // that are never written are never touched).
+    const auto size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+    if (!ec) kept.reserve(std::min<std::uintmax_t>(size, kMaxInputBytes) + kChunk);
+    std::size_t lines = 0, scanned = 0, cut = std::string::npos;
+    bool end = false;
+    // Keep bytes until the line end of the last line wanted.
+    while (cut == std::string::npos && !end) {
+        const std::size_t used = kept.size();
+        kept.resize(used + kChunk);
+        const std::size_t got = std::fread(kept.data() + used, 1, kChunk, file.get());
+        kept.resize(used + got);
+        end = got < kChunk;
+        if (kept.size() > kMaxInputBytes)
+            throw InputError("输入超过 " + std::to_string(kMaxInputBytes >> 20) + " MB，不是这个工具能处理的文件",
+                             DisplayName(path), 0, ErrorKind::Capacity);
+        for (; scanned < kept.size(); ++scanned) {
+            const char c = kept[scanned];
+            if (c != '\n' && c != '\r') continue;
+            if (c == '\r') {
+                if (scanned + 1 == kept.size() && !end) break;  // CR LF may span the chunks
+                if (scanned + 1 < kept.size() && kept[scanned + 1] == '\n') ++scanned;
+            }
+            if (++lines == maxLines) {
+                cut = scanned + 1;
+                break;
+            }
+        }
+    }
+    if (std::ferror(file.get()))
+        throw InputError("读取时出错：" + SystemReason(errno), DisplayName(path), 0, ErrorKind::Io);
+    FirstLines result;
+    if (cut != std::string::npos) {
+        LineCounter rest;
+        rest.Add(kept.data() + cut, kept.size() - cut);
+        kept.resize(cut);
+        std::string chunk(kChunk, '\0');
+        while (!end) {
+            const std::size_t got = std::fread(chunk.data(), 1, kChunk, file.get());
+            rest.Add(chunk.data(), got);
+            end = got < kChunk;
+        }
+        result.linesLeft = rest.Lines();
+    }
+    result.lines = LineList(DecodeInputText(std::move(kept), encoding, DisplayName(path)));
+    return result;
+}
 
 std::int64_t WholeLineNumber(double value, const std::string& field) {
     // Far beyond any file a tool reads, and still exact in a double and an int64.
@@ -68,7 +159,8 @@ std::int64_t WholeLineNumber(double value, const std::string& field) {
     return static_cast<std::int64_t>(std::llround(value));
 }
 
-ToolResult ExtractLines(const LineList& lines, const LineSelection& selection, const std::string& file) {
+ToolResult ExtractLines(const LineList& lines, const LineSelection& selection, const std::string& file,
+                        std::size_t linesLeft) {
     using Kind = LineSelection::Kind;
     std::int64_t first = 1, step = 2;
     switch (selection.kind) {
@@ -92,7 +184,7 @@ ToolResult ExtractLines(const LineList& lines, const LineSelection& selection, c
             break;
     }
     ToolResult result;
-    const std::size_t n = LinesRead(lines, kTextBatchLineCapacity, file, result);
+    const std::size_t n = LinesRead(lines, kTextBatchLineCapacity, file, result, linesLeft);
     if (selection.kind == Kind::Range) {
         for (std::int64_t i = selection.from; i <= selection.to; ++i) {
             const auto index = static_cast<std::size_t>(i - 1);
@@ -114,12 +206,12 @@ ToolResult ExtractLines(const LineList& lines, const LineSelection& selection, c
 }
 
 ToolResult ReplaceCharacter(const LineList& lines, std::string_view from, std::string_view with,
-                            const std::string& file) {
+                            const std::string& file, std::size_t linesLeft) {
     if (SingleCharacter(from) < 0) throw InputError("请在“将字符”中输入一个字符！");
     RefuseLineBreak(from, "将字符");
     RefuseLineBreak(with, "替换为字符");
     ToolResult result;
-    const std::size_t n = LinesRead(lines, kTextBatchLineCapacity, file, result);
+    const std::size_t n = LinesRead(lines, kTextBatchLineCapacity, file, result, linesLeft);
     result.lines.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         TickProgress(i, n);
@@ -140,11 +232,11 @@ ToolResult ReplaceCharacter(const LineList& lines, std::string_view from, std::s
 }
 
 ToolResult ReplaceWholeLines(const LineList& lines, std::string_view line, std::string_view with,
-                             const std::string& file) {
+                             const std::string& file, std::size_t linesLeft) {
     RefuseLineBreak(line, "源文件行字符串");
     RefuseLineBreak(with, "替换后行字符串");
     ToolResult result;
-    const std::size_t n = LinesRead(lines, kTextBatchLineCapacity, file, result);
+    const std::size_t n = LinesRead(lines, kTextBatchLineCapacity, file, result, linesLeft);
     result.lines.reserve(n);
     std::size_t replaced = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -216,9 +308,10 @@ PairTable PairTable::Parse(std::string_view text, const std::string& file) {
 std::string PairTable::ToSimplified(std::string_view utf8) const { return MapCharacters(utf8, toSimplified_); }
 std::string PairTable::ToTraditional(std::string_view utf8) const { return MapCharacters(utf8, toTraditional_); }
 
-ToolResult ConvertLines(const LineList& lines, const PairTable& table, bool toSimplified, const std::string& file) {
+ToolResult ConvertLines(const LineList& lines, const PairTable& table, bool toSimplified, const std::string& file,
+                        std::size_t linesLeft) {
     ToolResult result;
-    const std::size_t n = LinesRead(lines, kConversionLineCapacity, file, result);
+    const std::size_t n = LinesRead(lines, kConversionLineCapacity, file, result, linesLeft);
     result.lines.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         result.lines.push_back(toSimplified ? table.ToSimplified(lines[i]) : table.ToTraditional(lines[i]));

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/common/Encoding.hpp"
 #include "core/common/LineList.hpp"
 #include "core/common/ToolResult.hpp"
 
@@ -32,6 +33,17 @@ inline constexpr std::size_t kStandardNameCapacity = 1000000;
 inline constexpr std::size_t kReportedNameCapacity = 1000000;
 // The sheet-field extraction handles at most this many files of a folder.
 inline constexpr std::size_t kSheetFieldFileCapacity = 1000000;
+
+// The first lines of a file, decoded strictly like every input, and the number of lines after them,
+// which are counted but neither kept nor decoded: the operations that stop at a capacity need not
+// hold a file many times larger than what they read.
+struct FirstLines {
+    LineList lines;
+    std::size_t linesLeft = 0;
+};
+// Throws InputError for a file that cannot be read and for bytes that are not text in the
+// encoding (within the lines kept).
+FirstLines ReadFirstLines(const std::filesystem::path& path, TextEncoding encoding, std::size_t maxLines);
 
 // Which lines to extract.
 struct LineSelection {
@@ -54,18 +66,20 @@ std::int64_t WholeLineNumber(double value, const std::string& field);
 // "自定义提取完毕!"). Refuses a start or first line below 1, a negative gap, and a range of more
 // than kTextBatchLineCapacity lines (InputError). Reads at most kTextBatchLineCapacity
 // lines; a range that reaches past them gives empty lines there, as past the end of the file.
-ToolResult ExtractLines(const LineList& lines, const LineSelection& selection, const std::string& file);
+// linesLeft: lines of the file past `lines` that the caller did not read (ReadFirstLines).
+ToolResult ExtractLines(const LineList& lines, const LineSelection& selection, const std::string& file,
+                        std::size_t linesLeft = 0);
 
 // Every occurrence of the one character `from` replaced by `with` (an empty `with` deletes it).
 // Refuses a `from` that is not exactly one character, and line breaks in either text.
 // Message "提取完毕！请检查！".
 ToolResult ReplaceCharacter(const LineList& lines, std::string_view from, std::string_view with,
-                            const std::string& file);
+                            const std::string& file, std::size_t linesLeft = 0);
 
 // Every line equal to `line` as a whole (case-sensitive, blanks count) replaced by `with`.
 // Message "替换完毕！共替换 N 行，请检查！".
 ToolResult ReplaceWholeLines(const LineList& lines, std::string_view line, std::string_view with,
-                             const std::string& file);
+                             const std::string& file, std::size_t linesLeft = 0);
 
 // The traditional ↔ simplified pair table "FJZH.txt": records of two items, the simplified
 // character first, then the traditional one it stands for. Items are separated by commas or line
@@ -93,7 +107,8 @@ private:
 
 // Converts each line through the table ("繁转简" / "简转繁"); reads at most kConversionLineCapacity
 // lines. Message "转换完毕！".
-ToolResult ConvertLines(const LineList& lines, const PairTable& table, bool toSimplified, const std::string& file);
+ToolResult ConvertLines(const LineList& lines, const PairTable& table, bool toSimplified, const std::string& file,
+                        std::size_t linesLeft = 0);
 
 // "面积表村组名查错": every line of `names` that is not exactly a line of `standard`, in the order of
 // `names`, as often as it occurs. Message "处理完毕！共查出错误权属单位名 N 个，请检查提取文件！".

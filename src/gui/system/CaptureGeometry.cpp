@@ -13,8 +13,8 @@ int Bottom(QRect r) { return r.y() + r.height(); }
 
 QRect SpanRect(QPoint anchor, QPoint pointer, QRect previous) {
     if (pointer.x() == anchor.x() || pointer.y() == anchor.y()) return previous;
-    return QRect(std::min(anchor.x(), pointer.x()), std::min(anchor.y(), pointer.y()), std::abs(pointer.x() - anchor.x()),
-                 std::abs(pointer.y() - anchor.y()));
+    return QRect(std::min(anchor.x(), pointer.x()), std::min(anchor.y(), pointer.y()),
+                 std::abs(pointer.x() - anchor.x()), std::abs(pointer.y() - anchor.y()));
 }
 
 QRect MovedInside(QRect selection, QPoint origin, QPoint dragStart, QPoint pointer, QSize screen) {
@@ -28,14 +28,22 @@ QRect MovedInside(QRect selection, QPoint origin, QPoint dragStart, QPoint point
 QPoint HandleCentre(int handle, QRect s) {
     const int l = s.x(), t = s.y(), r = Right(s), b = Bottom(s), cx = l + s.width() / 2, cy = t + s.height() / 2;
     switch (handle) {
-        case 0: return {l, t};
-        case 1: return {cx, t};
-        case 2: return {r, t};
-        case 3: return {l, cy};
-        case 4: return {l, b};
-        case 5: return {cx, b};
-        case 6: return {r, b};
-        default: return {r, cy};
+        case 0:
+            return {l, t};
+        case 1:
+            return {cx, t};
+        case 2:
+            return {r, t};
+        case 3:
+            return {l, cy};
+        case 4:
+            return {l, b};
+        case 5:
+            return {cx, b};
+        case 6:
+            return {r, b};
+        default:
+            return {r, cy};
     }
 }
 

@@ -38,9 +38,9 @@ CaptureWindow::CaptureWindow(WindowManager& windows)
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     // The selection, its size and the handles are drawn over the picture; the window takes the mouse.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Shape1, ui_->LblPos, ui_->Image1_0, ui_->Image1_1, ui_->Image1_2,
-                                                      ui_->Image1_3, ui_->Image1_4, ui_->Image1_5, ui_->Image1_6,
-                                                      ui_->Image1_7})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_->Shape1, ui_->LblPos, ui_->Image1_0, ui_->Image1_1, ui_->Image1_2,
+                                         ui_->Image1_3, ui_->Image1_4, ui_->Image1_5, ui_->Image1_6, ui_->Image1_7})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QStyle::StandardPixmap icons[] = {QStyle::SP_ArrowBack, QStyle::SP_DialogApplyButton,
                                             QStyle::SP_DialogSaveButton, QStyle::SP_DialogCloseButton};
@@ -70,8 +70,8 @@ QSize CaptureWindow::ScreenSize() const { return screen_.deviceIndependentSize()
 
 QImage CaptureWindow::SelectedImage() const {
     const qreal ratio = screen_.devicePixelRatio();
-    const QRect pixels(qRound(selection_.x() * ratio), qRound(selection_.y() * ratio), qRound(selection_.width() * ratio),
-                       qRound(selection_.height() * ratio));
+    const QRect pixels(qRound(selection_.x() * ratio), qRound(selection_.y() * ratio),
+                       qRound(selection_.width() * ratio), qRound(selection_.height() * ratio));
     QImage part = screen_.copy(pixels);
     part.setDevicePixelRatio(1);
     return part;
@@ -164,8 +164,10 @@ void CaptureWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CaptureWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) close();
-    else ToolWindow::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        ToolWindow::keyPressEvent(event);
 }
 
 void CaptureWindow::ShowSelection() {
@@ -184,9 +186,9 @@ void CaptureWindow::ShowSelection() {
 }
 
 void CaptureWindow::HideSelection() {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Shape1, ui_->LblPos, ui_->Image1_0, ui_->Image1_1, ui_->Image1_2,
-                                                      ui_->Image1_3, ui_->Image1_4, ui_->Image1_5, ui_->Image1_6,
-                                                      ui_->Image1_7})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui_->Shape1, ui_->LblPos, ui_->Image1_0, ui_->Image1_1, ui_->Image1_2,
+                                         ui_->Image1_3, ui_->Image1_4, ui_->Image1_5, ui_->Image1_6, ui_->Image1_7})
         w->hide();
 }
 

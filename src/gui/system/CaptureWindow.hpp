@@ -56,7 +56,7 @@ private:
     Mode mode_ = Mode::Draw;
     QRect selection_;
     QPoint anchor_, dragStart_;
-    int handle_ = -1;   // the handle being dragged, or -1
+    int handle_ = -1;    // the handle being dragged, or -1
     QRect handleStart_;  // the selection when the handle drag began
     bool dragging_ = false;
 };

@@ -22,6 +22,11 @@ const QString kNamesFilter = "记事本文件(*.txt)|*.txt";
 
 std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(FromQ(file)); }
 
+// The lines an operation reads, up to its capacity; the rest of a file is only counted.
+FirstLines ReadCapped(const std::filesystem::path& file, std::size_t capacity) {
+    return ReadFirstLines(file, TextEncoding::Cp936, capacity);
+}
+
 }  // namespace
 
 TextBatchWindow::TextBatchWindow(WindowManager& windows)
@@ -66,7 +71,8 @@ void TextBatchWindow::Extract(const LineSelection& selection, const QString& inp
     if (output.isEmpty()) return;
     const auto in = PathOf(input), target = PathOf(output);
     RunTool("正在提取…", {in}, [&](OutputSet& outputs) {
-        ToolResult result = ExtractLines(ReadInputLines(in), selection, DisplayName(in));
+        const FirstLines read = ReadCapped(in, kTextBatchLineCapacity);
+        ToolResult result = ExtractLines(read.lines, selection, DisplayName(in), read.linesLeft);
         outputs.AddLines(target, result.lines);
         return result;
     });
@@ -89,7 +95,8 @@ void TextBatchWindow::ExtractRange() {
     if (output.isEmpty()) return;
     const auto in = PathOf(input), target = PathOf(output);
     RunTool("正在提取…", {in}, [&](OutputSet& outputs) {
-        ToolResult result = ExtractLines(ReadInputLines(in), selection, DisplayName(in));
+        const FirstLines read = ReadCapped(in, kTextBatchLineCapacity);
+        ToolResult result = ExtractLines(read.lines, selection, DisplayName(in), read.linesLeft);
         outputs.AddLines(target, result.lines);
         return result;
     });
@@ -103,7 +110,8 @@ void TextBatchWindow::ReplaceCharacter() {
     if (output.isEmpty()) return;
     const auto in = PathOf(input), target = PathOf(output);
     RunTool("正在替换…", {in}, [&](OutputSet& outputs) {
-        ToolResult result = zelkano::ReplaceCharacter(ReadInputLines(in), from, with, DisplayName(in));
+        const FirstLines read = ReadCapped(in, kTextBatchLineCapacity);
+        ToolResult result = zelkano::ReplaceCharacter(read.lines, from, with, DisplayName(in), read.linesLeft);
         outputs.AddLines(target, result.lines);
         return result;
     });
@@ -117,7 +125,8 @@ void TextBatchWindow::ReplaceLines() {
     if (output.isEmpty()) return;
     const auto in = PathOf(input), target = PathOf(output);
     RunTool("正在替换…", {in}, [&](OutputSet& outputs) {
-        ToolResult result = ReplaceWholeLines(ReadInputLines(in), line, with, DisplayName(in));
+        const FirstLines read = ReadCapped(in, kTextBatchLineCapacity);
+        ToolResult result = ReplaceWholeLines(read.lines, line, with, DisplayName(in), read.linesLeft);
         outputs.AddLines(target, result.lines);
         return result;
     });
@@ -131,7 +140,8 @@ void TextBatchWindow::Convert(bool toSimplified) {
     const auto in = PathOf(input), target = PathOf(output), tablePath = DataFile("FJZH.txt");
     RunTool("正在转换…", {in}, [&](OutputSet& outputs) {
         const PairTable table = PairTable::Parse(ReadInputText(tablePath), ShownPath(tablePath));
-        ToolResult result = ConvertLines(ReadInputLines(in), table, toSimplified, DisplayName(in));
+        const FirstLines read = ReadCapped(in, kConversionLineCapacity);
+        ToolResult result = ConvertLines(read.lines, table, toSimplified, DisplayName(in), read.linesLeft);
         outputs.AddLines(target, result.lines);
         return result;
     });

@@ -55,6 +55,33 @@ TEST(TextBatch, ExtractsLinesByPosition) {
     }
 }
 
+TEST(TextBatch, FirstLinesAreKeptAndTheRestOnlyCounted) {
+    TempFolder folder;
+    const auto write = [&](const std::string& bytes) {
+        std::ofstream(folder.Path() / "a.txt", std::ios::binary) << bytes;
+        return folder.Path() / "a.txt";
+    };
+    struct Case {
+        std::string bytes;
+        std::size_t maxLines, kept, left;
+    };
+    // The long line puts its CR last in the first block read (4 MiB), its LF first in the next.
+    const std::string longLine((std::size_t{1} << 22) - 1, 'a');
+    const Case cases[] = {
+        {"x\ry\n\nz", 1, 1, 3},  {"x\ry\n\nz", 9, 4, 0}, {"x\r\ny\r\n", 1, 1, 1},
+        {"x\r\ny\r\n", 2, 2, 0}, {"", 3, 0, 0},          {longLine + "\r\nb\r\nc", 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        const FirstLines read = ReadFirstLines(write(c.bytes), TextEncoding::Cp936, c.maxLines);
+        EXPECT_EQ(read.lines.size(), c.kept) << c.bytes.size();
+        EXPECT_EQ(read.linesLeft, c.left) << c.bytes.size();
+    }
+    // Only what is kept is decoded: bytes that are not text past the cut are counted, not refused.
+    EXPECT_EQ(ReadFirstLines(write("ok\r\n\x81\r\n"), TextEncoding::Cp936, 1).linesLeft, 1u);
+    EXPECT_THROW(ReadFirstLines(write("\x81\r\n"), TextEncoding::Cp936, 1), InputError);
+    EXPECT_THROW(ReadFirstLines(folder.Path() / "none.txt", TextEncoding::Cp936, 1), InputError);
+}
+
 TEST(TextBatch, RefusesSelectionsThatSelectNothingSensible) {
     using K = LineSelection::Kind;
     const LineSelection bad[] = {
