@@ -88,6 +88,11 @@ TEST(TextBatch, RefusesSelectionsThatSelectNothingSensible) {
         {K::Interval, 0, 1}, {K::Interval, 1, -1}, {K::Range, 1, 1, 0, 5}, {K::Range, 1, 1, 1, 1000000 + 1}};
     for (const LineSelection& s : bad) EXPECT_THROW(ExtractLines(Numbered(3), s, "a.txt"), InputError);
     EXPECT_NO_THROW(ExtractLines(Numbered(3), {K::Range, 1, 1, 1, 1000000}, "a.txt"));
+    // Lines the caller left unread are named in the one warning, and flagged.
+    const ToolResult cut = ExtractLines(Numbered(3), {K::Odd}, "a.txt", 5);
+    EXPECT_TRUE(cut.inputLeftUnread);
+    ASSERT_EQ(cut.warnings.size(), 1u);
+    EXPECT_NE(cut.warnings[0].find("其后 5 行未读入"), std::string::npos) << cut.warnings[0];
     EXPECT_EQ(WholeLineNumber(2.5, "x"), 3);
     EXPECT_THROW(WholeLineNumber(1e300, "x"), InputError);
 }
