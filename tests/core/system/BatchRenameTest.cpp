@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "TempFolder.hpp"
@@ -200,12 +201,15 @@ TEST_F(RenameFolder, TheRecordUndoesTheBatchWhateverTheNames) {
 }
 
 TEST(BatchRename, RecordLivesInTheStateFolder) {
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
     ::setenv("XDG_STATE_HOME", "/s", 1);
     EXPECT_EQ(RenameRecordFile(), fs::path("/s/zelkano/rename-undo.txt"));
     ::setenv("XDG_STATE_HOME", "relative", 1);
     ::setenv("HOME", "/h", 1);
     EXPECT_EQ(RenameRecordFile(), fs::path("/h/.local/state/zelkano/rename-undo.txt"));
     ::unsetenv("XDG_STATE_HOME");
+    ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 }  // namespace
