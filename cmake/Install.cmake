@@ -2,7 +2,8 @@
 # when nothing lies beside the program), the desktop entry and the icon. CPack makes a Debian
 # package of the same (scripts/package.sh, configured for /usr); its dependencies are the runtime
 # libraries the programs link, found by dpkg-shlibdeps, plus Qt's Chinese texts and a Chinese font.
-install(FILES ${PROJECT_SOURCE_DIR}/data/F2J.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/zelkano)
+install(FILES ${PROJECT_SOURCE_DIR}/data/F2J.txt ${PROJECT_SOURCE_DIR}/data/FJZH.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zelkano)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/zelkano.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/zelkano.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

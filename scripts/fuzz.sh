@@ -56,6 +56,8 @@ seeds() {
     gps_search) find "$data/engineering/gps" -type f ! -name '*.py' ;;
     traverse_to_pa) find "$data/engineering/traverse" -type f ! -name '*.py' ;;
     system_lists) find "$data/cli/system/folders-create" -path '*/in/*' -type f ;;
+    pair_table) find data -name FJZH.txt; find "$data/cli/system" -name 'pairs.txt' ;;
+    rename_record) find "$data/system/rename-record" -type f ;;
   esac
   # Inputs of earlier findings, kept as regression inputs.
   if [[ -d "$data/fuzz/$1" ]]; then find "$data/fuzz/$1" -type f; fi

@@ -138,6 +138,23 @@ const std::vector<CommandSpec>& CommandTable() {
         {"calc-series", "Form9", "数学1版", "等差数列的累加或连乘", DefineCalcSeries},
         {"calc-comb", "Form9", "数学1版", "组合数 C(m/n)", DefineCalcComb},
         {"calc-perm", "Form9", "数学1版", "排列数 P(m/n)", DefineCalcPerm},
+
+        // ---- text batch processing (TextBatchCommands.cpp)
+        {"text-extract", "文本处理工具", "7.5 文本批量处理", "提取奇数行、偶数行、间隔行或连续行", DefineTextExtract},
+        {"text-replace-char", "文本处理工具", "7.5 文本批量处理", "把文件中的一个字符全部替换为给定文字",
+         DefineTextReplaceChar},
+        {"text-replace-line", "文本处理工具", "7.5 文本批量处理", "整行字符串替换", DefineTextReplaceLine},
+        {"text-to-simplified", "文本处理工具", "7.5 文本批量处理", "按 FJZH.txt 对照表把繁体字转为简体字",
+         DefineTextToSimplified},
+        {"text-to-traditional", "文本处理工具", "7.5 文本批量处理", "按 FJZH.txt 对照表把简体字转为繁体字",
+         DefineTextToTraditional},
+        {"village-names", "文本处理工具", "7.5 文本批量处理", "面积表村组名与全县标准村组名对照查错",
+         DefineVillageNames},
+        {"sheet-fields", "文本处理工具", "7.5 文本批量处理", "从文件夹中每个调查表文本文件提取图号", DefineSheetFields},
+
+        // ---- batch renaming (RenameCommands.cpp)
+        {"rename", "Form7", "6.4 文件改名",
+         "批量改名：大小写、自定义文本加流水号、去掉字符、改扩展名、繁简互转；可撤销", DefineRename},
     };
     return table;
 }

@@ -119,4 +119,16 @@ Action DefineCalcSeries(CLI::App& command);
 Action DefineCalcComb(CLI::App& command);
 Action DefineCalcPerm(CLI::App& command);
 
+// TextBatchCommands.cpp
+Action DefineTextExtract(CLI::App& command);
+Action DefineTextReplaceChar(CLI::App& command);
+Action DefineTextReplaceLine(CLI::App& command);
+Action DefineTextToSimplified(CLI::App& command);
+Action DefineTextToTraditional(CLI::App& command);
+Action DefineVillageNames(CLI::App& command);
+Action DefineSheetFields(CLI::App& command);
+
+// RenameCommands.cpp
+Action DefineRename(CLI::App& command);
+
 }  // namespace zelkano::cli

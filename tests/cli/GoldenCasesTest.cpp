@@ -64,6 +64,8 @@ RunResult RunZelkano(const std::vector<std::string>& args, const fs::path& workD
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ZelkanoArgv argv(args);
+    // Records that a command keeps between runs (the last renaming) go into the case's own folder.
+    ::setenv("XDG_STATE_HOME", (workDir / ".state").c_str(), 1);
     const fs::path previous = fs::current_path();
     fs::current_path(workDir);
     pid_t pid = 0;

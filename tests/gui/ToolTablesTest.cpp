@@ -18,11 +18,9 @@
 namespace zelkano::gui {
 namespace {
 
-// Windows that launch entries name but that are not built yet: their entries are disabled.
-// clang-format off
-const std::set<QString> kNotBuiltYet = {
-    "Form6", "Form7", "Form19", "文本处理工具"};
-// clang-format on
+// Windows that launch entries name but that are not built yet: their entries are disabled. Every
+// window is built now; a new launch entry whose window is still to come goes here.
+const std::set<QString> kNotBuiltYet = {};
 
 // Registered windows that no launch entry opens: the message window, opened by the block run, the
 // series window, opened from the menu of the math tools window, and the shutdown reminder, opened

@@ -4,6 +4,10 @@
 #include "gui/system/NetworkWindows.hpp"
 #include "gui/system/ShutdownWindows.hpp"
 #include "gui/system/TrashWindows.hpp"
+#include "gui/system/CaptureWindow.hpp"
+#include "gui/system/QuickCaptureWindow.hpp"
+#include "gui/system/RenameWindow.hpp"
+#include "gui/system/TextBatchWindow.hpp"
 
 namespace zelkano::gui {
 
@@ -15,6 +19,10 @@ void RegisterSystemWindows(WindowRegistry& registry) {
     RegisterWindow<FolderWindow>(registry, "Form13");
     RegisterWindow<TrashWindow>(registry, "Form14");
     RegisterWindow<TrashInfoWindow>(registry, "Form15");
+    RegisterWindow<RenameWindow>(registry, "Form7");
+    RegisterWindow<TextBatchWindow>(registry, "文本处理工具");
+    RegisterWindow<CaptureWindow>(registry, "Form6");
+    RegisterWindow<QuickCaptureWindow>(registry, "Form19");
 }
 
 }  // namespace zelkano::gui
