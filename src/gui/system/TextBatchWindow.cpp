@@ -51,7 +51,7 @@ TextBatchWindow::TextBatchWindow(WindowManager& windows)
     OnClicked(ui_->Command16, [this] { CheckNames(); });
     OnClicked(ui_->Command17, [this] { ChooseFolder(); });
     OnClicked(ui_->Command18, [this] { ExtractSheetFields(); });
-    FinishSetup();
+    FinishSetup(InputFiles::Shown);
 }
 
 TextBatchWindow::~TextBatchWindow() = default;

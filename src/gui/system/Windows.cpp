@@ -1,13 +1,13 @@
 // The windows of this subsystem, one line each: RegisterWindow<Class>(registry, "ObjectName");
 #include "gui/shell/WindowRegistry.hpp"
+#include "gui/system/CaptureWindow.hpp"
 #include "gui/system/FolderWindow.hpp"
 #include "gui/system/NetworkWindows.hpp"
-#include "gui/system/ShutdownWindows.hpp"
-#include "gui/system/TrashWindows.hpp"
-#include "gui/system/CaptureWindow.hpp"
 #include "gui/system/QuickCaptureWindow.hpp"
 #include "gui/system/RenameWindow.hpp"
+#include "gui/system/ShutdownWindows.hpp"
 #include "gui/system/TextBatchWindow.hpp"
+#include "gui/system/TrashWindows.hpp"
 
 namespace zelkano::gui {
 
