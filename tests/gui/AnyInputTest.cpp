@@ -12,6 +12,8 @@
 
 #include "WindowTestSupport.hpp"
 #include "platform/Settings.hpp"
+#include "platform/StartupFolder.hpp"
+#include "platform/Trash.hpp"
 
 namespace zelkano::gui {
 namespace {
@@ -66,6 +68,21 @@ private slots:
         QFETCH(QString, text);
         Program program;
         platform::SetOutputFolder(program.Path("out"));
+        // The buttons of the system tools write the autostart entry and use the trash: both in the
+        // test's own folder.
+        struct TemporaryStartup : platform::StartupFolder {
+            QString folder;
+            QString Folder() override { return folder; }
+        } startup;
+        startup.folder = program.Path("autostart");
+        platform::SetStartupFolder(&startup);
+        const std::unique_ptr<platform::Trash> trash = platform::HomeTrash(program.Path("data"));
+        platform::SetTrash(trash.get());
+        const auto restore = qScopeGuard([] {
+            CloseAllWindows();
+            platform::SetStartupFolder(nullptr);
+            platform::SetTrash(nullptr);
+        });
         QPointer<QWidget> form = program.windows->Open(window);
         QVERIFY(form);
         const auto alive = [&] { return form && form->isVisible(); };
