@@ -22,7 +22,9 @@ TEST(DownloadFormat, RecognisesTheCoordinateFormatsThatAConverterReads) {
     for (const auto& c : cases) {
         const auto download = RecognizeDownload(FixtureBytes(c.fixture), "下载.txt");
         EXPECT_EQ(download ? download->format : std::string(), c.format) << c.fixture;
-        if (download) EXPECT_EQ(download->converted.lines.size(), c.points) << c.fixture;
+        if (download) {
+            EXPECT_EQ(download->converted.lines.size(), c.points) << c.fixture;
+        }
     }
     EXPECT_FALSE(RecognizeDownload(std::string("\xff\xfe\x00\x01", 4), "下载.txt"));
     EXPECT_FALSE(RecognizeDownload("", "下载.txt"));
