@@ -8,6 +8,7 @@
 #include <random>
 
 #include "TempFolder.hpp"
+#include "core/cadastre/DuplicatePoints.hpp"
 #include "core/common/Encoding.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/LineList.hpp"
@@ -119,8 +120,8 @@ TEST(LargeInput, TopconToDatInChunksAsLineByLine) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 150000; ++i) {
         lines.push_back("DX      " + std::to_string(i) + ",0");
-        lines.push_back("XYZ     " + std::to_string(coordinate(random)) + ".5," +
-                        std::to_string(coordinate(random)) + ",1" + std::to_string(i % 1000));
+        lines.push_back("XYZ     " + std::to_string(coordinate(random)) + ".5," + std::to_string(coordinate(random)) +
+                        ",1" + std::to_string(i % 1000));
         if (i % 40000 == 0) {  // an observation without coordinates, and a note
             lines.push_back("SS      X,0");
             lines.push_back("CO      note");
@@ -141,6 +142,18 @@ TEST(LargeInput, TopconToDatInChunksAsLineByLine) {
     EXPECT_EQ(ErrorLine(lines, keep), 290002u);
     lines[3] = "XYZ     x";
     EXPECT_EQ(ErrorLine(lines, keep), 4u);
+}
+
+TEST(LargeInput, DatDedupeNamesFirstBadCoordinate) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 250000; ++i)
+        lines.push_back(std::to_string(i) + ",," + std::to_string(i) + ".5," + std::to_string(i % 977) + ",1");
+    auto dedupe = [](const LineList& input) { return DatDedupe(input.Buffer(), "d.dat", 50); };
+    EXPECT_EQ(dedupe(LineList(Joined(lines, 0, lines.size()))).lines.size(), lines.size());
+    lines[200000] = "200000,,y,1,1";
+    EXPECT_EQ(ErrorLine(lines, dedupe), 200001u);
+    lines[1000] = "1000,,1,x,1";
+    EXPECT_EQ(ErrorLine(lines, dedupe), 1001u);
 }
 
 }  // namespace
