@@ -19,22 +19,23 @@ awk 'BEGIN {
   }
 }' > "$work/points.dat"
 
-best() {  # best wall-clock seconds of three runs of the command
-  local best=""
-  for _ in 1 2 3; do
-    local start end
-    start=$(date +%s.%N)
-    "$@" > /dev/null
-    end=$(date +%s.%N)
-    best=$(echo "$start $end ${best:-1e9}" | awk '{t = $2 - $1; print (t < $3 ? t : $3)}')
-  done
-  echo "$best"
+faster() {  # the lesser of the previous best $1 and the wall-clock seconds of the command after it
+  local previous=$1 start end
+  shift
+  start=$(date +%s.%N)
+  "$@" > /dev/null
+  end=$(date +%s.%N)
+  echo "$start $end $previous" | awk '{t = $2 - $1; print (t < $3 ? t : $3)}'
 }
 
+# Best of three runs of each, alternated, so that all three see the same load.
 cd "$work"
-sort_s=$(best sort -t, -k3,3n -k4,4n points.dat -o sorted.dat)
-dedupe_s=$(best "$zelkano" dat-dedupe points.dat -o clean.dat --radius-mm 50)
-search_s=$(best "$zelkano" dat-duplicates points.dat -o pairs.txt --radius 0.05)
+sort_s=1e9 dedupe_s=1e9 search_s=1e9
+for _ in 1 2 3; do
+  sort_s=$(faster "$sort_s" sort -t, -k3,3n -k4,4n points.dat -o sorted.dat)
+  dedupe_s=$(faster "$dedupe_s" "$zelkano" dat-dedupe points.dat -o clean.dat --radius-mm 50)
+  search_s=$(faster "$search_s" "$zelkano" dat-duplicates points.dat -o pairs.txt --radius 0.05)
+done
 awk -v s="$sort_s" -v d="$dedupe_s" -v r="$search_s" 'BEGIN {
   printf "GNU sort by coordinates     %.2f s\n", s
   printf "zelkano dat-dedupe 50 mm    %.2f s  ratio %.2f\n", d, d / s

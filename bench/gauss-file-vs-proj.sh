@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times `zelkano gauss-file` against PROJ's `proj` on the same million points: latitudes 20°–50° N
 # and longitudes within the 3° zone of 117° E, projected on the Xian 1980 ellipsoid with the 500 km
-# false easting and three decimals. Prints both times and the ratio proj / zelkano (the goal is 2
-# or more). PROJ is only the yardstick here (scripts/install-deps.sh --bench installs proj-bin).
+# false easting and three decimals. Prints the best of three runs of each, alternated, and the
+# ratio proj / zelkano (the goal is 5 or more). PROJ is only the yardstick here (scripts/install-deps.sh --bench installs proj-bin).
 #   bench/gauss-file-vs-proj.sh [path/to/zelkano] [points]
 set -euo pipefail
 zelkano=${1:-build/release/bin/zelkano}
@@ -31,8 +31,13 @@ seconds() {
   awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }'
 }
 
-ours=$(seconds "$zelkano" gauss-file "$work/points.txt" -o "$work/points.dat")
-theirs=$(seconds sh -c "proj +proj=tmerc +lon_0=117 +k=1 +x_0=500000 +a=6378140 +rf=298.257 -f %.3f '$work/points.ll' > '$work/points.proj'")
+ours=1e9 theirs=1e9
+for _ in 1 2 3; do
+  t=$(seconds "$zelkano" gauss-file "$work/points.txt" -o "$work/points.dat")
+  ours=$(awk -v a="$t" -v b="$ours" 'BEGIN { print (a < b ? a : b) }')
+  t=$(seconds sh -c "proj +proj=tmerc +lon_0=117 +k=1 +x_0=500000 +a=6378140 +rf=298.257 -f %.3f '$work/points.ll' > '$work/points.proj'")
+  theirs=$(awk -v a="$t" -v b="$theirs" 'BEGIN { print (a < b ? a : b) }')
+done
 
 # Both must have projected the same points to the same coordinates (to the millimetre).
 if ! paste -d' ' <(cut -d, -f3,4 "$work/points.dat" | tr ',' ' ') "$work/points.proj" |

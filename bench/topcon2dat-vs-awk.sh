@@ -30,19 +30,21 @@ awk_script='
 }
 { point = $0 }'
 
-best() {  # best elapsed nanoseconds of three runs of the shell command $1
-    local best=0 start t
-    for _ in 1 2 3; do
-        start=$(date +%s%N)
-        sh -c "$1"
-        t=$(( $(date +%s%N) - start ))
-        if (( best == 0 || t < best )); then best=$t; fi
-    done
-    echo "$best"
+elapsed() {  # elapsed nanoseconds of the shell command $1
+    local start
+    start=$(date +%s%N)
+    sh -c "$1"
+    echo $(( $(date +%s%N) - start ))
 }
 
-ours=$(best "'$zelkano' topcon2dat '$work/download.txt' -o '$work/ours.dat' >/dev/null")
-theirs=$(best "mawk '$awk_script' '$work/download.txt' > '$work/awk.dat'")
+# Best of three runs of each, alternated, so that both see the same load.
+ours=0 theirs=0
+for _ in 1 2 3; do
+    t=$(elapsed "'$zelkano' topcon2dat '$work/download.txt' -o '$work/ours.dat' >/dev/null")
+    if (( ours == 0 || t < ours )); then ours=$t; fi
+    t=$(elapsed "mawk '$awk_script' '$work/download.txt' > '$work/awk.dat'")
+    if (( theirs == 0 || t < theirs )); then theirs=$t; fi
+done
 cmp -s "$work/ours.dat" "$work/awk.dat" || echo "warning: the two outputs differ" >&2
 
 mawk -v a="$ours" -v b="$theirs" \

@@ -167,8 +167,9 @@ Action DefineDatDedupe(CLI::App& command) {
     AddNumberOption(command, "--radius-mm", o->radiusMm, "识别半径，毫米")->default_str("50");
     command.footer("与前面某点的平面距离在半径以内的点被剔除，其余点重编为 1、2、3 …。");
     return [o](const CliContext& context) {
-        WriteAndReport(context, o->io,
-                       DatDedupe(ReadInputText(context, o->io.input), InputName(o->io.input), NumberOf(o->radiusMm)));
+        WriteAndReport(
+            context, o->io,
+            DatDedupe(ReadInputTextBytes(context, o->io.input).View(), InputName(o->io.input), NumberOf(o->radiusMm)));
     };
 }
 

@@ -27,12 +27,22 @@ std::string ReadInput(const std::string& path) {
     return ReadFileBytes(path);
 }
 
+InputBytes ReadInputBytes(const std::string& path) {
+    if (path == "-") return InputBytes(ReadInput(path));
+    InputsRead().push_back(InputName(path));
+    return InputBytes::OfFile(path);
+}
+
 std::string ReadInputText(const CliContext& context, const std::string& path) {
     return DecodeInputText(ReadInput(path), context.inputEncoding, InputName(path));
 }
 
+InputBytes ReadInputTextBytes(const CliContext& context, const std::string& path) {
+    return DecodeInputBytes(ReadInputBytes(path), context.inputEncoding, InputName(path));
+}
+
 LineList ReadInputLines(const CliContext& context, const std::string& path) {
-    return LineList(ReadInputText(context, path));
+    return LineList(ReadInputTextBytes(context, path));
 }
 
 void AddInputOutput(CLI::App& command, InputOutput& files, const std::string& inputHelp,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/common/Encoding.hpp"
+#include "core/common/InputBytes.hpp"
 #include "core/common/LineList.hpp"
 #include "core/common/OutputFile.hpp"
 #include "core/common/OutputSet.hpp"
@@ -63,12 +64,16 @@ std::string InputName(const std::string& path);
 std::string OutputName(const std::string& path);
 // Input file bytes; "-" reads standard input.
 std::string ReadInput(const std::string& path);
+// The same bytes without a copy where the input is a file (mapped into memory).
+InputBytes ReadInputBytes(const std::string& path);
 // The inputs that ReadInput has read on this thread since the list was last cleared: the files
 // that a run which ran out of memory names.
 std::vector<std::string>& InputsRead();
 // The decoded text of an input; bytes that are not valid in the input encoding are refused at
 // their line.
 std::string ReadInputText(const CliContext& context, const std::string& path);
+// The decoded text, kept as read (without a copy) when it needs no decoding.
+InputBytes ReadInputTextBytes(const CliContext& context, const std::string& path);
 LineList ReadInputLines(const CliContext& context, const std::string& path);
 
 // ---- outputs

@@ -102,11 +102,11 @@ Action DefineDxfLandClass(CLI::App& command) {
         "图斑线的地类代码（扩展数据中“DLDM”之后组码 1000 的值）等于 --old 的改为 --new，按整行比较；"
         "其余各行原样写回。");
     return [o](const CliContext& context) {
-        const std::string dxf = ReadInput(o->input);
+        const InputBytes dxf = ReadInputBytes(o->input);
         RunOutputs outputs(context, {o->input});
         DxfOutput output(o->output, outputs);
         const LandClassChangeResult result =
-            ChangeLandClass(dxf, o->oldCode, o->newCode, context.outputEncoding, output.Sink());
+            ChangeLandClass(dxf.View(), o->oldCode, o->newCode, context.outputEncoding, output.Sink());
         outputs.Commit();
         output.WriteStandardOutput();
         Report(context, result, output.ToStandardOutput());

@@ -13,22 +13,11 @@
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/Parallel.hpp"
 #include "core/common/Progress.hpp"
 
 namespace zelkano {
 namespace {
-
-// Runs work(begin, end) over [0, n) in a few contiguous chunks on their own threads (one chunk when
-// n is small); the chunks write disjoint parts of their results.
-template <class Work>
-void InChunks(std::size_t n, Work&& work) {
-    const std::size_t threads = n < 100000 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<std::thread> running;
-    for (std::size_t t = 1; t < threads; ++t)
-        running.emplace_back([&, t] { work(n * t / threads, n * (t + 1) / threads); });
-    work(0, n / threads);
-    for (auto& thread : running) thread.join();
-}
 
 // Whole numbers (running numbers, line numbers, counts) as GeneralText writes them.
 std::string Num(std::size_t v) { return std::to_string(v); }
@@ -281,20 +270,24 @@ Plane StrictPlane(const DatStream& stream, const std::string& fileName) {
     Plane plane;
     const std::string_view text = stream.text;
     const std::size_t n = stream.records.size();
-    plane.y.reserve(n);
-    plane.x.reserve(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const auto y = WholeNumber(stream.Item(k, 2));
-        const auto x = WholeNumber(stream.Item(k, 3));
-        if (!y || !x) {
-            const bool yBad = !y;
-            throw InputError(
-                std::string(yBad ? "Y" : "X") + "坐标“" + std::string(stream.Item(k, yBad ? 2 : 3)) + "”不是数字",
-                fileName, LineOfItem(text, 5 * k + (yBad ? 2 : 3)).line);
+    plane.y.resize(n);
+    plane.x.resize(n);
+    // Read on every core; each chunk stops at its first bad coordinate, and the earliest chunk's
+    // error is reported, so the message names the first bad one in the file.
+    InChunks(n, [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) {
+            const auto y = WholeNumber(stream.Item(k, 2));
+            const auto x = WholeNumber(stream.Item(k, 3));
+            if (!y || !x) {
+                const bool yBad = !y;
+                throw InputError(
+                    std::string(yBad ? "Y" : "X") + "坐标“" + std::string(stream.Item(k, yBad ? 2 : 3)) + "”不是数字",
+                    fileName, LineOfItem(text, 5 * k + (yBad ? 2 : 3)).line);
+            }
+            plane.y[k] = *y;
+            plane.x[k] = *x;
         }
-        plane.y.push_back(*y);
-        plane.x.push_back(*x);
-    }
+    });
     return plane;
 }
 
@@ -365,7 +358,7 @@ DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, do
     std::vector<char> dropped(n, 0);
     if (r >= 0) {
         const PointGrid grid(p.y, p.x, r, r);
-        InChunks(n, [&](std::size_t begin, std::size_t end) {
+        InChunks(n, [&](std::size_t, std::size_t begin, std::size_t end) {
             for (std::size_t j = begin; j < end; ++j) {
                 const double yj = p.y[j], xj = p.x[j];
                 dropped[j] = grid.AnyEarlierNeighbour(j, [&](std::size_t, double yi, double xi) {
@@ -381,7 +374,7 @@ DuplicateResult DatDedupe(std::string_view text, const std::string& fileName, do
     for (std::size_t k = 0; k < n; ++k)
         if (!dropped[k]) kept.push_back(k);
     result.lines.resize(kept.size());
-    InChunks(kept.size(), [&](std::size_t begin, std::size_t end) {
+    InChunks(kept.size(), [&](std::size_t, std::size_t begin, std::size_t end) {
         for (std::size_t m = begin; m < end; ++m) result.lines[m] = RenumberedLine(m + 1, stream, kept[m]);
     });
     result.count = kept.size();

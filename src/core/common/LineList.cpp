@@ -4,9 +4,13 @@
 
 namespace zelkano {
 
-LineList::LineList(std::string buffer) : buffer_(std::move(buffer)) {
-    const char* data = buffer_.data();
-    const std::size_t n = buffer_.size();
+LineList::LineList(std::string buffer) : bytes_(std::move(buffer)) { Split(); }
+
+LineList::LineList(InputBytes bytes) : bytes_(std::move(bytes)) { Split(); }
+
+void LineList::Split() {
+    const char* data = bytes_.View().data();
+    const std::size_t n = bytes_.View().size();
     // Sized once from the LF count (exact for CR LF and LF files), not grown line by line.
     std::size_t lineFeeds = 0;
     for (const char* p = data;

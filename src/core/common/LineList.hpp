@@ -9,27 +9,33 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/InputBytes.hpp"
+
 namespace zelkano {
 
 class LineList {
 public:
     LineList() = default;
     explicit LineList(std::string buffer);
+    // The lines of a file's bytes as they lie (mapped or not), without a copy.
+    explicit LineList(InputBytes bytes);
 
     std::size_t size() const { return starts_.size(); }
     bool empty() const { return starts_.empty(); }
 
     // Line i (0-based) without its line end.
     std::string_view operator[](std::size_t i) const {
-        return std::string_view(buffer_.data() + starts_[i], lengths_[i]);
+        return std::string_view(bytes_.View().data() + starts_[i], lengths_[i]);
     }
     // Line i, or an empty line for positions past the end (rules that look a fixed distance ahead).
     std::string_view At(std::size_t i) const { return i < size() ? (*this)[i] : std::string_view(); }
 
-    const std::string& Buffer() const { return buffer_; }
+    std::string_view Buffer() const { return bytes_.View(); }
 
 private:
-    std::string buffer_;
+    void Split();
+
+    InputBytes bytes_;
     std::vector<std::uint64_t> starts_;
     std::vector<std::uint32_t> lengths_;
 };

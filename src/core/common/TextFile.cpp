@@ -1,5 +1,10 @@
 #include "core/common/TextFile.hpp"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -57,8 +62,72 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::size_t maxByte
 
 std::string ReadStandardInput() { return ReadStream(stdin, std::size_t{1} << 16, "标准输入"); }
 
+InputBytes::InputBytes(InputBytes&& other) noexcept
+    : owned_(std::move(other.owned_)), mapped_(other.mapped_), size_(other.size_), mappedSize_(other.mappedSize_) {
+    other.mapped_ = nullptr;
+    other.size_ = other.mappedSize_ = 0;
+    other.owned_.clear();
+}
+
+InputBytes& InputBytes::operator=(InputBytes&& other) noexcept {
+    if (this != &other) {
+        Release();
+        owned_ = std::move(other.owned_);
+        mapped_ = other.mapped_;
+        size_ = other.size_;
+        mappedSize_ = other.mappedSize_;
+        other.mapped_ = nullptr;
+        other.size_ = other.mappedSize_ = 0;
+        other.owned_.clear();
+    }
+    return *this;
+}
+
+InputBytes::~InputBytes() { Release(); }
+
+void InputBytes::Release() noexcept {
+    if (mapped_ != nullptr) ::munmap(const_cast<char*>(mapped_), mappedSize_);
+    mapped_ = nullptr;
+    size_ = mappedSize_ = 0;
+}
+
+InputBytes InputBytes::OfFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    if (!path.empty()) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+            static_cast<std::size_t>(status.st_size) <= maxBytes) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+            // The mapping ends at a page boundary; the rest of the last page reads as zeros, which
+            // gives the NUL after the bytes. A file that fills its last page exactly has no such
+            // byte and is read into a string.
+            if (size % page != 0) {
+                void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+                ::close(fd);
+                if (map != MAP_FAILED) {
+                    InputBytes bytes;
+                    bytes.mapped_ = static_cast<const char*>(map);
+                    bytes.size_ = size;
+                    bytes.mappedSize_ = size;
+                    return bytes;
+                }
+                return InputBytes(ReadFileBytes(path, maxBytes));
+            }
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    return InputBytes(ReadFileBytes(path, maxBytes));
+}
+
+InputBytes DecodeInputBytes(InputBytes bytes, TextEncoding encoding, const std::string& file) {
+    const std::string_view view = bytes.View();
+    if (std::memchr(view.data(), '\0', view.size()) == nullptr && IsAscii(view)) return bytes;
+    return InputBytes(DecodeInputText(std::string(view), encoding, file));
+}
+
 LineList ReadTextLines(const std::filesystem::path& path, TextEncoding encoding) {
-    return LineList(DecodeInputText(ReadFileBytes(path), encoding, DisplayName(path)));
+    return LineList(DecodeInputBytes(InputBytes::OfFile(path), encoding, DisplayName(path)));
 }
 
 std::string SystemReason(int error) {

@@ -3,22 +3,23 @@
 // decoded text split into lines.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/common/Encoding.hpp"
+#include "core/common/InputBytes.hpp"
 #include "core/common/LineList.hpp"
 
 namespace zelkano {
-
-// The most that any input is read to: far beyond the largest drawing a tool handles (tens of
-// millions of lines), and a stop for inputs that never end (a device, an endless pipe), which would
-// otherwise be read until memory runs out.
-inline constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
 
 // The file's bytes. Throws InputError when it cannot be read (missing, a folder, no permission) or
 // is larger than kMaxInputBytes.
 std::string ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kMaxInputBytes);
 // Standard input's bytes, with the same limit.
 std::string ReadStandardInput();
+
+// The bytes as UTF-8 text: the checks and decoding of DecodeInputText, but text that needs no
+// decoding (ASCII) keeps its bytes as they are, mapped or not.
+InputBytes DecodeInputBytes(InputBytes bytes, TextEncoding encoding, const std::string& file);
 
 // The file decoded to UTF-8 (bytes that are not valid text are refused) and split into lines.
 LineList ReadTextLines(const std::filesystem::path& path, TextEncoding encoding = TextEncoding::Cp936);

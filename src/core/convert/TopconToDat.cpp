@@ -1,11 +1,13 @@
 #include "core/convert/TopconToDat.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/common/CharPos.hpp"
 #include "core/common/DatFile.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/Parallel.hpp"
 
 namespace zelkano {
 namespace {
@@ -80,57 +82,84 @@ std::string NoCoordinatesReason(const LineList& lines, std::size_t count) {
 ConvertResult TopconToDat(const LineList& lines, const TopconOptions& options, const std::string& file) {
     ConvertResult result;
     const std::size_t count = std::min(lines.size(), kTopconLineCapacity);
-    std::size_t m = 0;
-    DatRecord record;
-    result.lines.reserve(count / 2);  // a download is mostly point and coordinate line pairs
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::string_view coordinates = StripFraming(lines[k]);
-        if (!IsCoordinateLine(coordinates)) continue;
-        const std::size_t lineNumber = k + 1;
-        ++m;
+    // Each coordinate line needs only the line before it, so chunks of the file are converted on
+    // their own cores and their lines taken in file order. A chunk stops at its first bad line; the
+    // earliest chunk's error is reported, which names the first bad line of the file. Numbered
+    // points need the count of points before their chunk, taken in a first pass.
+    struct Chunk {
+        std::vector<std::string> lines;
+        std::size_t points = 0, observed = 0;
+    };
+    std::vector<Chunk> chunks(ChunkCount(count));
+    if (!options.keepNames)
+        InChunks(count, [&](std::size_t c, std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k) chunks[c].points += IsCoordinateLine(StripFraming(lines[k]));
+        });
+    std::vector<std::size_t> firstNumber(chunks.size(), 0);
+    for (std::size_t c = 1; c < chunks.size(); ++c) firstNumber[c] = firstNumber[c - 1] + chunks[c - 1].points;
+    InChunks(count, [&](std::size_t c, std::size_t begin, std::size_t end) {
+        Chunk& chunk = chunks[c];
+        // A download is mostly point and coordinate line pairs.
+        chunk.lines.reserve((c == 0 ? count : end - begin) / 2 + 1);
+        std::size_t m = firstNumber[c];
+        DatRecord record;
+        for (std::size_t k = begin; k < end; ++k) {
+            const std::string_view coordinates = StripFraming(lines[k]);
+            // A raw file holds the coordinates of its stations and backsights but only observations
+            // of the surveyed points: those are counted to be named in a warning.
+            if (!IsCoordinateLine(coordinates)) {
+                chunk.observed +=
+                    StartsWithRecord(coordinates, "SS") && !IsCoordinateLine(StripFraming(lines.At(k + 1)));
+                continue;
+            }
+            const std::size_t lineNumber = k + 1;
+            ++m;
+            // The point line: the line before, empty before the first line. The code is its record
+            // name, the point name its data up to the first comma.
+            const std::string_view point = k > 0 ? StripFraming(lines[k - 1]) : std::string_view();
+            const auto pointData = RecordData(point);
+            const auto nameEnd = pointData ? pointData->find(',') : std::string_view::npos;
+            if (nameEnd == std::string_view::npos)
+                throw InputError("坐标行前一行应为点号行（编码、空格，自第 9 个字符起为点号，以逗号结束）", file,
+                                 k > 0 ? lineNumber - 1 : lineNumber);
+            if (options.keepNames) {
+                record.name.assign(pointData->substr(0, nameEnd));
+            } else {
+                record.name = CountText(m);
+            }
+            if (options.keepCodes) {
+                record.code.assign(point.substr(0, std::min(point.find(' '), point.find('\t'))));
+            } else {
+                record.code.clear();
+            }
 
-        // The point line: the line before, empty before the first line. The code is its record
-        // name, the point name its data up to the first comma.
-        const std::string_view point = k > 0 ? StripFraming(lines[k - 1]) : std::string_view();
-        const auto pointData = RecordData(point);
-        const auto nameEnd = pointData ? pointData->find(',') : std::string_view::npos;
-        if (nameEnd == std::string_view::npos)
-            throw InputError("坐标行前一行应为点号行（编码、空格，自第 9 个字符起为点号，以逗号结束）", file,
-                             k > 0 ? lineNumber - 1 : lineNumber);
-        if (options.keepNames) {
-            record.name.assign(pointData->substr(0, nameEnd));
-        } else {
-            record.name = CountText(m);
+            // The coordinate line: east up to the first comma, north to the second, height after it.
+            const auto data = RecordData(coordinates);
+            const auto firstComma = data ? data->find(',') : std::string_view::npos;
+            const auto secondComma =
+                firstComma == std::string_view::npos ? firstComma : data->find(',', firstComma + 1);
+            if (secondComma == std::string_view::npos)
+                throw InputError("坐标行应自第 9 个字符起为以逗号分隔的东坐标、北坐标和高程", file, lineNumber);
+            record.y = CoordinateField(data->substr(0, firstComma), "东坐标", file, lineNumber);
+            record.x =
+                CoordinateField(data->substr(firstComma + 1, secondComma - firstComma - 1), "北坐标", file, lineNumber);
+            record.z = CoordinateField(HeightText(data->substr(secondComma + 1)), "高程", file, lineNumber);
+            chunk.lines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed3));
         }
-        if (options.keepCodes) {
-            record.code.assign(point.substr(0, std::min(point.find(' '), point.find('\t'))));
-        } else {
-            record.code.clear();
-        }
-
-        // The coordinate line: east up to the first comma, north to the second, height after it.
-        const auto data = RecordData(coordinates);
-        const auto firstComma = data ? data->find(',') : std::string_view::npos;
-        const auto secondComma = firstComma == std::string_view::npos ? firstComma : data->find(',', firstComma + 1);
-        if (secondComma == std::string_view::npos)
-            throw InputError("坐标行应自第 9 个字符起为以逗号分隔的东坐标、北坐标和高程", file, lineNumber);
-        record.y = CoordinateField(data->substr(0, firstComma), "东坐标", file, lineNumber);
-        record.x =
-            CoordinateField(data->substr(firstComma + 1, secondComma - firstComma - 1), "北坐标", file, lineNumber);
-        record.z = CoordinateField(HeightText(data->substr(secondComma + 1)), "高程", file, lineNumber);
-        result.lines.push_back(FormatDatLine(record, NumberForm::Fixed3, NumberForm::Fixed3));
-    }
+    });
+    std::size_t m = 0, observed = 0;
+    for (const Chunk& chunk : chunks) m += chunk.lines.size(), observed += chunk.observed;
+    // The first chunk's lines have room for all (reserved, so not yet touched): the others are
+    // moved in behind them without a second vector of strings.
+    result.lines = std::move(chunks[0].lines);
+    for (std::size_t c = 1; c < chunks.size(); ++c)
+        std::move(chunks[c].lines.begin(), chunks[c].lines.end(), std::back_inserter(result.lines));
     if (m == 0 && !IsBlankText(lines))
         throw InputError(NoCoordinatesReason(lines, count) +
                              "。拓普康GTS坐标下载文件中每个点占两行：点号行（编码、空格，自第 9 个字符起为点号，"
                              "以逗号结束）和其后以“XYZ”开头的坐标行（自第 9 个字符起为东坐标,北坐标,高程）",
                          file);
     result.message = "转换完毕！共转换点" + CountText(m) + "个，请检查转换数据是否正确！";
-    // A raw file holds the coordinates of its stations and backsights but only observations of
-    // the surveyed points: say that those were left out rather than let the DAT file look whole.
-    std::size_t observed = 0;
-    for (std::size_t k = 0; k < count; ++k)
-        observed += StartsWithRecord(StripFraming(lines[k]), "SS") && !IsCoordinateLine(StripFraming(lines.At(k + 1)));
     if (observed > 0)
         result.warnings.push_back(DescribeInputError(
             "另有 " + CountText(observed) + " 个碎部点（SS行）其后没有坐标行，只有观测值，未转换", file, 0));

@@ -17,10 +17,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "core/common/Angle.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
+#include "core/common/Parallel.hpp"
 #include "core/common/Progress.hpp"
 
 namespace zelkano {
@@ -401,58 +403,77 @@ GaussFileResult GaussFile(const LineList& input, const GaussFileOptions& options
     if (options.zoneWidth != 3 && options.zoneWidth != 6) throw InputError("带宽只能是3度或6度");
     const EllipsoidParameters& params = ParametersOf(options.ellipsoid);
     const EllipsoidConstants constants = ConstantsOf(options.ellipsoid);
-    long long cachedMeridian = -1;
-    double cachedMeridianRadians = 0;
+    // The lines are independent: each chunk of the file is computed on its own core into lines of
+    // its own, taken in file order afterwards. Each chunk stops at its first bad line, and the
+    // earliest chunk's error is the one reported, so the message names the first bad line.
+    struct Chunk {
+        std::vector<std::string> lines;
+        std::size_t blank = 0, firstBlank = 0;
+    };
+    std::vector<Chunk> chunks(ChunkCount(input.size()));
+    InChunks(input.size(), [&](std::size_t chunkIndex, std::size_t begin, std::size_t end) {
+        Chunk& chunk = chunks[chunkIndex];
+        chunk.lines.reserve(chunkIndex == 0 ? input.size() : end - begin);
+        long long cachedMeridian = -1;
+        double cachedMeridianRadians = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            TickProgress(i - begin, end - begin);
+            const std::string_view line = input[i];
+            if (Trim(line).empty()) {
+                if (chunk.blank++ == 0) chunk.firstBlank = i + 1;
+                continue;
+            }
+            const auto c1 = line.find(',');
+            const auto c2 = c1 == std::string_view::npos ? c1 : line.find(',', c1 + 1);
+            double b = 0, l = 0;
+            const bool wellFormed = c2 != std::string_view::npos && line.find(',', c2 + 1) == std::string_view::npos &&
+                                    !Trim(line.substr(0, c1)).empty() &&
+                                    ParseNumberField(line.substr(c1 + 1, c2 - c1 - 1), b) &&
+                                    ParseNumberField(line.substr(c2 + 1), l);
+            if (!wellFormed) throw InputError("格式应为“点号,B,L”（B、L为度分秒数值）", fileName, i + 1);
+            PlainDms bText, lText;
+            double x = 0, y = 0;
+            if (ReadPlainDms(Trim(line.substr(c1 + 1, c2 - c1 - 1)), bText) &&
+                ReadPlainDms(Trim(line.substr(c2 + 1)), lText) && std::fabs(bText.value) < 90 &&
+                std::fabs(lText.value) <= 360) {
+                const long long meridian = CentralMeridianOfUnits(lText.units, options.zoneWidth);
+                if (meridian != cachedMeridian) {
+                    cachedMeridian = meridian;
+                    cachedMeridianRadians = DmsToRadian(static_cast<double>(meridian));
+                }
+                const SeriesResult series =
+                    ForwardSeries(bText.radians, lText.radians - cachedMeridianRadians, params, constants);
+                x = series.x;
+                y = series.y;
+            } else {
+                try {
+                    const GaussForwardResult r = GaussForward(b, l, options.ellipsoid, options.zoneWidth);
+                    x = r.x;
+                    y = r.y;
+                } catch (const InputError& e) {
+                    throw InputError(e.Message(), fileName, i + 1);
+                }
+            }
+            std::string out;
+            out.reserve(c1 + 32);
+            out.append(Trim(line.substr(0, c1)));
+            out += ",,";
+            AppendFixed(out, y, options.decimals);
+            out += ',';
+            AppendFixed(out, x, options.decimals);
+            out += ',';
+            chunk.lines.push_back(std::move(out));
+        }
+    });
+    // The first chunk's lines have room for all (reserved, so not yet touched): the others are
+    // moved in behind them without a second vector of a million strings.
     GaussFileResult result;
-    result.lines.reserve(input.size());
+    result.lines = std::move(chunks[0].lines);
     std::size_t blank = 0, firstBlank = 0;
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        TickProgress(i, input.size());
-        const std::string_view line = input[i];
-        if (Trim(line).empty()) {
-            if (blank++ == 0) firstBlank = i + 1;
-            continue;
-        }
-        const auto c1 = line.find(',');
-        const auto c2 = c1 == std::string_view::npos ? c1 : line.find(',', c1 + 1);
-        double b = 0, l = 0;
-        const bool wellFormed = c2 != std::string_view::npos && line.find(',', c2 + 1) == std::string_view::npos &&
-                                !Trim(line.substr(0, c1)).empty() &&
-                                ParseNumberField(line.substr(c1 + 1, c2 - c1 - 1), b) &&
-                                ParseNumberField(line.substr(c2 + 1), l);
-        if (!wellFormed) throw InputError("格式应为“点号,B,L”（B、L为度分秒数值）", fileName, i + 1);
-        PlainDms bText, lText;
-        double x = 0, y = 0;
-        if (ReadPlainDms(Trim(line.substr(c1 + 1, c2 - c1 - 1)), bText) &&
-            ReadPlainDms(Trim(line.substr(c2 + 1)), lText) && std::fabs(bText.value) < 90 &&
-            std::fabs(lText.value) <= 360) {
-            const long long meridian = CentralMeridianOfUnits(lText.units, options.zoneWidth);
-            if (meridian != cachedMeridian) {
-                cachedMeridian = meridian;
-                cachedMeridianRadians = DmsToRadian(static_cast<double>(meridian));
-            }
-            const SeriesResult series =
-                ForwardSeries(bText.radians, lText.radians - cachedMeridianRadians, params, constants);
-            x = series.x;
-            y = series.y;
-        } else {
-            try {
-                const GaussForwardResult r = GaussForward(b, l, options.ellipsoid, options.zoneWidth);
-                x = r.x;
-                y = r.y;
-            } catch (const InputError& e) {
-                throw InputError(e.Message(), fileName, i + 1);
-            }
-        }
-        std::string out;
-        out.reserve(c1 + 32);
-        out.append(Trim(line.substr(0, c1)));
-        out += ",,";
-        AppendFixed(out, y, options.decimals);
-        out += ',';
-        AppendFixed(out, x, options.decimals);
-        out += ',';
-        result.lines.push_back(std::move(out));
+    for (Chunk& chunk : chunks) {
+        if (&chunk != &chunks[0]) std::move(chunk.lines.begin(), chunk.lines.end(), std::back_inserter(result.lines));
+        if (chunk.blank > 0 && blank == 0) firstBlank = chunk.firstBlank;
+        blank += chunk.blank;
     }
     if (blank > 0)
         result.warnings.push_back("跳过空行 " + std::to_string(blank) + " 行（第一处在第 " +
