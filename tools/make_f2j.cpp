@@ -1,12 +1,17 @@
-// Generates the traditional → simplified table "F2J.txt" from ICU's Traditional-Simplified
+// Generates the two traditional → simplified tables from ICU's Traditional-Simplified
 // transliterator (which follows the published Unihan and OpenCC character mappings).
 //
-// Layout: one two-byte cell for every double-byte code c of code page 936 from 0x8100 to 0xFFFF,
-// at offset 2·(c − 0x8100): the lead and trail byte of the simplified character that c converts
-// to, or two spaces when c is not converted (not a character, already simplified, or its
-// simplified form is not a single code page 936 character). 32512 cells, 65024 bytes.
+// "F2J.txt" (file names): one two-byte cell for every double-byte code c of code page 936 from
+// 0x8100 to 0xFFFF, at offset 2·(c − 0x8100): the lead and trail byte of the simplified character
+// that c converts to, or two spaces when c is not converted (not a character, already simplified,
+// or its simplified form is not a single code page 936 character). 32512 cells, 65024 bytes.
+//
+// "FJZH.txt" (text files, --pairs): one pair a line in code page 936, CR LF after each, the
+// simplified character first, a comma, then the traditional character it stands for ("国,國"),
+// for every converted character, in the order of the traditional character's code.
 //
 //     make_f2j > data/F2J.txt
+//     make_f2j --pairs > data/FJZH.txt
 #include <unicode/translit.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
@@ -55,7 +60,12 @@ int Encode(UConverter* c, const icu::UnicodeString& s) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool pairs = argc == 2 && std::string(argv[1]) == "--pairs";
+    if (argc > 2 || (argc == 2 && !pairs)) {
+        std::fprintf(stderr, "usage: make_f2j [--pairs]\n");
+        return 2;
+    }
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Transliterator> toSimplified(
         icu::Transliterator::createInstance("Traditional-Simplified", UTRANS_FORWARD, status));
@@ -67,18 +77,25 @@ int main() {
     std::string table;
     table.reserve(65024);
     for (int code = 0x8100; code <= 0xFFFF; ++code) {
-        std::string cell = "  ";
+        int target = -1;
         icu::UnicodeString traditional = Decode(cp936.get(), code);
         if (!traditional.isEmpty()) {
             icu::UnicodeString simplified(traditional);
             toSimplified->transliterate(simplified);
-            const int target = simplified == traditional ? -1 : Encode(cp936.get(), simplified);
-            if (target >= 0) {
-                cell[0] = static_cast<char>(target >> 8);
-                cell[1] = static_cast<char>(target & 0xFF);
-            }
+            target = simplified == traditional ? -1 : Encode(cp936.get(), simplified);
         }
-        table += cell;
+        if (pairs) {
+            if (target < 0) continue;
+            const char pair[] = {static_cast<char>(target >> 8), static_cast<char>(target & 0xFF), ',',
+                                 static_cast<char>(code >> 8),   static_cast<char>(code & 0xFF),   '\r',
+                                 '\n'};
+            table.append(pair, sizeof pair);
+        } else if (target >= 0) {
+            table += static_cast<char>(target >> 8);
+            table += static_cast<char>(target & 0xFF);
+        } else {
+            table += "  ";
+        }
     }
     std::fwrite(table.data(), 1, table.size(), stdout);
     return 0;

@@ -84,7 +84,7 @@ ToolResult ReplaceWholeLines(const LineList& lines, std::string_view line, std::
 // The traditional ↔ simplified pair table "FJZH.txt": records of two items, the simplified
 // character first, then the traditional one it stands for. Items are separated by commas or line
 // ends; blanks around an item and double quotes enclosing it are removed (a quoted item may hold a
-// comma). tools/make_fjzh generates the table that ships with the program.
+// comma). `make_f2j --pairs` (tools/make_f2j.cpp) generates the table that ships with the program.
 class PairTable {
 public:
     // Refuses (InputError naming the file and the line) a table without pairs, an item that is not
