@@ -86,8 +86,12 @@ int main(int argc, char** argv) {
         }
         if (pairs) {
             if (target < 0) continue;
-            const char pair[] = {static_cast<char>(target >> 8), static_cast<char>(target & 0xFF), ',',
-                                 static_cast<char>(code >> 8),   static_cast<char>(code & 0xFF),   '\r',
+            const char pair[] = {static_cast<char>(target >> 8),
+                                 static_cast<char>(target & 0xFF),
+                                 ',',
+                                 static_cast<char>(code >> 8),
+                                 static_cast<char>(code & 0xFF),
+                                 '\r',
                                  '\n'};
             table.append(pair, sizeof pair);
         } else if (target >= 0) {
