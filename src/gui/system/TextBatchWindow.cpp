@@ -66,16 +66,27 @@ QString TextBatchWindow::SharedInput() {
     return input_;
 }
 
-void TextBatchWindow::Extract(const LineSelection& selection, const QString& input) {
-    const QString output = ChooseSaveFile(kExtractSaveFilter);
+// The operations that rewrite one file line by line: the input's first lines up to the capacity
+// (the rest only counted), transformed, written to the file chosen in the save dialog.
+void TextBatchWindow::RewriteLines(const QString& input, const QString& saveFilter, const QString& label,
+                                   const LineRewrite& rewrite) {
+    if (input.isEmpty()) return;
+    const QString output = ChooseSaveFile(saveFilter);
     if (output.isEmpty()) return;
     const auto in = PathOf(input), target = PathOf(output);
-    RunTool("正在提取…", {in}, [&](OutputSet& outputs) {
+    RunTool(label, {in}, [&](OutputSet& outputs) {
         const FirstLines read = ReadCapped(in, kTextBatchLineCapacity);
-        ToolResult result = ExtractLines(read.lines, selection, DisplayName(in), read.linesLeft);
+        ToolResult result = rewrite(read.lines, DisplayName(in), read.linesLeft);
         outputs.AddLines(target, result.lines);
         return result;
     });
+}
+
+void TextBatchWindow::Extract(const LineSelection& selection, const QString& input) {
+    RewriteLines(input, kExtractSaveFilter, "正在提取…",
+                 [&](const LineList& lines, const std::string& name, std::size_t left) {
+                     return ExtractLines(lines, selection, name, left);
+                 });
 }
 
 void TextBatchWindow::ExtractInterval() {
@@ -89,47 +100,26 @@ void TextBatchWindow::ExtractRange() {
     LineSelection selection{LineSelection::Kind::Range};
     selection.from = WholeLineNumber(NumberIn(ui_->Text5, "起始行"), "起始行");
     selection.to = WholeLineNumber(NumberIn(ui_->Text6, "终止行"), "终止行");
-    const QString input = ChooseOpenFile(kRangeFilter);
-    if (input.isEmpty()) return;
-    const QString output = ChooseSaveFile(kRangeFilter);
-    if (output.isEmpty()) return;
-    const auto in = PathOf(input), target = PathOf(output);
-    RunTool("正在提取…", {in}, [&](OutputSet& outputs) {
-        const FirstLines read = ReadCapped(in, kTextBatchLineCapacity);
-        ToolResult result = ExtractLines(read.lines, selection, DisplayName(in), read.linesLeft);
-        outputs.AddLines(target, result.lines);
-        return result;
-    });
+    RewriteLines(ChooseOpenFile(kRangeFilter), kRangeFilter, "正在提取…",
+                 [&](const LineList& lines, const std::string& name, std::size_t left) {
+                     return ExtractLines(lines, selection, name, left);
+                 });
 }
 
 void TextBatchWindow::ReplaceCharacter() {
     const std::string from = FromQ(ui_->Text3->text()), with = FromQ(ui_->Text4->text());
-    const QString input = SharedInput();
-    if (input.isEmpty()) return;
-    const QString output = ChooseSaveFile(kReplaceSaveFilter);
-    if (output.isEmpty()) return;
-    const auto in = PathOf(input), target = PathOf(output);
-    RunTool("正在替换…", {in}, [&](OutputSet& outputs) {
-        const FirstLines read = ReadCapped(in, kTextBatchLineCapacity);
-        ToolResult result = zelkano::ReplaceCharacter(read.lines, from, with, DisplayName(in), read.linesLeft);
-        outputs.AddLines(target, result.lines);
-        return result;
-    });
+    RewriteLines(SharedInput(), kReplaceSaveFilter, "正在替换…",
+                 [&](const LineList& lines, const std::string& name, std::size_t left) {
+                     return zelkano::ReplaceCharacter(lines, from, with, name, left);
+                 });
 }
 
 void TextBatchWindow::ReplaceLines() {
     const std::string line = FromQ(ui_->Text7->text()), with = FromQ(ui_->Text8->text());
-    const QString input = SharedInput();
-    if (input.isEmpty()) return;
-    const QString output = ChooseSaveFile(kReplaceSaveFilter);
-    if (output.isEmpty()) return;
-    const auto in = PathOf(input), target = PathOf(output);
-    RunTool("正在替换…", {in}, [&](OutputSet& outputs) {
-        const FirstLines read = ReadCapped(in, kTextBatchLineCapacity);
-        ToolResult result = ReplaceWholeLines(read.lines, line, with, DisplayName(in), read.linesLeft);
-        outputs.AddLines(target, result.lines);
-        return result;
-    });
+    RewriteLines(SharedInput(), kReplaceSaveFilter, "正在替换…",
+                 [&](const LineList& lines, const std::string& name, std::size_t left) {
+                     return ReplaceWholeLines(lines, line, with, name, left);
+                 });
 }
 
 void TextBatchWindow::Convert(bool toSimplified) {

@@ -4,6 +4,7 @@
 // list of a folder of survey forms. Every operation writes a new file; no input changes.
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "gui/shell/ToolWindow.hpp"
@@ -28,6 +29,10 @@ private:
     void ChooseInput(const QString& filter);
     // The shared input, or a message asking for it (empty then).
     QString SharedInput();
+    // One rewrite of a file's lines: (lines, the file's name for messages, lines left unread).
+    using LineRewrite = std::function<ToolResult(const LineList&, const std::string&, std::size_t)>;
+    void RewriteLines(const QString& input, const QString& saveFilter, const QString& label,
+                      const LineRewrite& rewrite);
     void Extract(const LineSelection& selection, const QString& input);
     void ExtractInterval();
     void ExtractRange();
