@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/Commands.hpp"
+#include "cli/DrawingOutput.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/NumberText.hpp"
 #include "core/drawing/LandClassChange.hpp"
@@ -14,33 +15,6 @@
 
 namespace zelkano::cli {
 namespace {
-
-// The output drawing: a file of the run's outputs (committed with them), or standard output,
-// written once every file is committed.
-class DxfOutput {
-public:
-    DxfOutput(const std::string& path, RunOutputs& outputs) {
-        if (path != "-") file_ = &outputs.Files().Add(path).Raw();
-        sink_ = [this](std::string_view bytes) {
-            if (file_)
-                file_->Write(bytes);
-            else
-                pending_.append(bytes);
-        };
-    }
-    const ByteSink& Sink() const { return sink_; }
-    bool ToStandardOutput() const { return file_ == nullptr; }
-    void WriteStandardOutput() {
-        if (file_) return;
-        std::cout.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-        std::cout.flush();
-    }
-
-private:
-    OutputFile* file_ = nullptr;
-    std::string pending_;
-    ByteSink sink_;
-};
 
 void ClearParcelLogs(const std::filesystem::path& folder) {
     for (const auto& name : ParcelCheckLogNames()) {
@@ -104,7 +78,7 @@ Action DefineDxfLandClass(CLI::App& command) {
     return [o](const CliContext& context) {
         const InputBytes dxf = ReadInputBytes(o->input);
         RunOutputs outputs(context, {o->input});
-        DxfOutput output(o->output, outputs);
+        DrawingOutput output(o->output, outputs);
         const LandClassChangeResult result =
             ChangeLandClass(dxf.View(), o->oldCode, o->newCode, context.outputEncoding, output.Sink());
         outputs.Commit();
@@ -142,7 +116,7 @@ Action DefineDxfParcelAttrs(CLI::App& command) {
         const DxfLineList lines(ReadInput(o->input), kParcelAttributeMaxLines);
         ParcelAttributeResult result = CheckParcelAttributes(lines, o->fields, context.outputEncoding);
         RunOutputs outputs(context, {o->input});
-        DxfOutput output(o->output, outputs);
+        DrawingOutput output(o->output, outputs);
         WriteDxf(lines, result.edits, output.Sink());
         std::string errorFileShown;
         if (!result.errors.empty()) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/Commands.hpp"
+#include "cli/DrawingOutput.hpp"
 #include "core/common/DxfLineList.hpp"
 #include "core/common/InputError.hpp"
 #include "core/drawing/ContractedLand.hpp"
@@ -12,32 +13,6 @@
 
 namespace zelkano::cli {
 namespace {
-
-// A rewritten drawing: a file of the run's outputs, or standard output once every file is committed.
-class DrawingOutput {
-public:
-    DrawingOutput(const std::string& path, RunOutputs& outputs) {
-        if (path != "-") file_ = &outputs.Files().Add(path).Raw();
-        sink_ = [this](std::string_view bytes) {
-            if (file_)
-                file_->Write(bytes);
-            else
-                pending_.append(bytes);
-        };
-    }
-    const ByteSink& Sink() const { return sink_; }
-    bool ToStandardOutput() const { return file_ == nullptr; }
-    void WriteStandardOutput() {
-        if (file_) return;
-        std::cout.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-        std::cout.flush();
-    }
-
-private:
-    OutputFile* file_ = nullptr;
-    std::string pending_;
-    ByteSink sink_;
-};
 
 std::string AbsoluteShown(const std::string& path) {
     if (path == "-") return OutputName(path);
