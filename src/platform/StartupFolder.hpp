@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's autostart folder: every desktop entry in it is run when the user logs in
-// (freedesktop.org autostart specification: $XDG_CONFIG_HOME/autostart, by default
-// ~/.config/autostart). The daily shutdown time lives there as one entry.
+// ($XDG_CONFIG_HOME/autostart, by default ~/.config/autostart, the folder every freedesktop.org
+// desktop reads). The daily shutdown time lives there as one entry.
 //
 // Tests install a fake that names a temporary folder; while Qt's test mode is on, the default
 // folder lies in Qt's test folder, so that no test writes into the user's real autostart folder.

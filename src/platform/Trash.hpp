@@ -1,8 +1,8 @@
 #pragma once
-// The user's trash (the desktop's recycle bin), as the freedesktop.org trash specification lays it
-// out: "<data home>/Trash/files" holds the trashed files and folders, "<data home>/Trash/info"
-// one "<name>.trashinfo" per entry with its original path and deletion date, so that the file
-// manager can put it back. The data home is $XDG_DATA_HOME, by default ~/.local/share.
+// The user's trash (the desktop's recycle bin), laid out as every freedesktop.org file manager
+// reads it: "<data home>/Trash/files" holds the trashed files and folders, "<data home>/Trash/info"
+// one "<name>.trashinfo" per entry with the path the entry came from and its deletion date, so that
+// the file manager can put it back. The data home is $XDG_DATA_HOME, by default ~/.local/share.
 //
 // Tests install a trash on a temporary folder (or a fake); while Qt's test mode is on, the
 // default trash lies in Qt's test folder too, so that no test reaches the user's real trash.

@@ -5,7 +5,7 @@
 //  - loop closures (闭合环): the misclosure of the baseline vectors around a loop of stations,
 //    synchronous (同步环, baselines of one session) or asynchronous (异步环, of several sessions);
 //  - repeated baselines (重复基线): a station pair measured in two sessions, whose two results
-//    must agree within the limits of the specification the network is measured to;
+//    must agree within the tolerance of the grade the network is measured to;
 //  - free-network corrections (自由网基改): the corrections that the free-network adjustment gives
 //    each baseline.
 //
