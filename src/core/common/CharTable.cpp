@@ -34,7 +34,7 @@ CharTable::CharTable(std::string_view bytes) {
     }
 }
 
-std::string CharTable::Map(std::string_view utf8, const std::unordered_map<char32_t, char32_t>& map) const {
+std::string MapCharacters(std::string_view utf8, const std::unordered_map<char32_t, char32_t>& map) {
     std::string out;
     out.reserve(utf8.size());
     const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
@@ -44,7 +44,7 @@ std::string CharTable::Map(std::string_view utf8, const std::unordered_map<char3
         const int32_t start = i;
         UChar32 ch;
         U8_NEXT(bytes, i, length, ch);
-        if (ch >= 0x80) {
+        if (ch >= 0) {
             if (auto found = map.find(static_cast<char32_t>(ch)); found != map.end()) {
                 AppendUtf8(out, found->second);
                 continue;
@@ -55,8 +55,12 @@ std::string CharTable::Map(std::string_view utf8, const std::unordered_map<char3
     return out;
 }
 
-std::string CharTable::TraditionalToSimplified(std::string_view utf8) const { return Map(utf8, toSimplified_); }
-std::string CharTable::SimplifiedToTraditional(std::string_view utf8) const { return Map(utf8, toTraditional_); }
+std::string CharTable::TraditionalToSimplified(std::string_view utf8) const {
+    return MapCharacters(utf8, toSimplified_);
+}
+std::string CharTable::SimplifiedToTraditional(std::string_view utf8) const {
+    return MapCharacters(utf8, toTraditional_);
+}
 
 std::optional<CharTable> LoadF2JTable(const std::filesystem::path& file) {
     try {

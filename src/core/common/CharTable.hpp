@@ -28,11 +28,13 @@ public:
     std::size_t MappedCount() const { return toSimplified_.size(); }
 
 private:
-    std::string Map(std::string_view utf8, const std::unordered_map<char32_t, char32_t>& map) const;
-
     std::unordered_map<char32_t, char32_t> toSimplified_;
     std::unordered_map<char32_t, char32_t> toTraditional_;
 };
+
+// A UTF-8 text with each character that `map` holds replaced by its entry; every other character,
+// and bytes that are not UTF-8, stay as they are. Both character tables convert through it.
+std::string MapCharacters(std::string_view utf8, const std::unordered_map<char32_t, char32_t>& map);
 
 // Reads the table file. A missing, unreadable or empty file gives nothing, and the caller keeps the
 // table it had.

@@ -11,19 +11,13 @@
 #include <unordered_set>
 
 #include "core/common/CharPos.hpp"
+#include "core/common/CharTable.hpp"
 #include "core/common/InputError.hpp"
 #include "core/common/Progress.hpp"
 #include "core/common/TextFile.hpp"
 
 namespace zelkano {
 namespace {
-
-void AppendUtf8(std::string& out, char32_t ch) {
-    char bytes[4];
-    int32_t length = 0;
-    U8_APPEND_UNSAFE(reinterpret_cast<uint8_t*>(bytes), length, static_cast<UChar32>(ch));
-    out.append(bytes, static_cast<std::size_t>(length));
-}
 
 // The one character of a text, or -1 when it holds none, more than one or broken UTF-8.
 UChar32 SingleCharacter(std::string_view text) {
@@ -34,26 +28,6 @@ UChar32 SingleCharacter(std::string_view text) {
     UChar32 ch;
     U8_NEXT(bytes, i, length, ch);
     return i == length ? ch : -1;
-}
-
-std::string MapCharacters(std::string_view utf8, const std::unordered_map<char32_t, char32_t>& map) {
-    std::string out;
-    out.reserve(utf8.size());
-    const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
-    const auto length = static_cast<int32_t>(utf8.size());
-    int32_t i = 0;
-    while (i < length) {
-        const int32_t start = i;
-        UChar32 ch;
-        U8_NEXT(bytes, i, length, ch);
-        if (ch >= 0)
-            if (auto found = map.find(static_cast<char32_t>(ch)); found != map.end()) {
-                AppendUtf8(out, found->second);
-                continue;
-            }
-        out.append(utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
-    }
-    return out;
 }
 
 // The number of lines that an operation reads, with the warning for the rest (those in `lines`
